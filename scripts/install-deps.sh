@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running need, and
+# only those that are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake ninja-build g++ pkg-config dpkg-dev file
+    # core tests, benchmarks, fuzzing
+    googletest libgtest-dev libgmock-dev libbenchmark-dev libinih-dev clang libclang-rt-14-dev libfuzzer-14-dev
+    # the window
+    qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-qpa-plugins libgl-dev
+    # fonts the window asks for: the Japanese gothic and free twins of Arial
+    fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core fontconfig
+    # running and looking at the window without a screen, install checks
+    xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$package")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+"${sudo[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,83 @@
+// The lookup file: an INI-form text file beside the executable that holds every
+// meaning of every VIN character. TIniFile answers section/key look-ups by the
+// rules of the Windows profile-string reader, so files written for that reader
+// read the same here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zodavavi {
+
+// The longest value a look-up delivers, in code page 932 bytes. Longer values are
+// cut before the first character that does not fit whole.
+inline constexpr std::size_t kMaxValueBytes = 1023;
+
+// Files larger than this are not read at all: they behave like an unreadable file
+// (every look-up yields its default). Keeps memory bounded whatever lies at the path.
+inline constexpr std::uintmax_t kMaxLookupFileBytes = 256u * 1024u * 1024u;
+
+// The real path of the running executable (symlinks resolved), or empty when the
+// system cannot tell.
+std::filesystem::path executablePath();
+
+// The lookup file that belongs to an executable: the extension of its file name
+// (from the last dot of the name on) replaced by ".ini", or ".ini" appended when
+// the name has no dot. A dot in a folder name is no extension.
+std::filesystem::path lookupPathFor(const std::filesystem::path& executable);
+
+// The lookup file of the running executable; worked out afresh at every call.
+std::filesystem::path locateLookupFile();
+
+// True when a regular file (or a symlink to one) is at the path. Directories,
+// FIFOs and devices do not count.
+bool lookupFileExists(const std::filesystem::path& path);
+
+// Reader of one INI file. Creating it reads nothing and never fails; the file is
+// read once, at the first look-up, and never written, created or locked. A file
+// that cannot be read answers every look-up with the default.
+//
+// Texts in and out are UTF-8. The file may be code page 932 (the usual form),
+// UTF-16LE with a byte-order mark, or UTF-8 (with a byte-order mark, or when all
+// its bytes are valid UTF-8).
+class TIniFile {
+public:
+    explicit TIniFile(std::filesystem::path path);
+
+    // A reader over bytes already in memory, as if they were the file's content.
+    static TIniFile fromBytes(std::string bytes);
+
+    TIniFile(TIniFile&&) noexcept;
+    TIniFile& operator=(TIniFile&&) noexcept;
+    TIniFile(const TIniFile&) = delete;
+    TIniFile& operator=(const TIniFile&) = delete;
+    ~TIniFile();
+
+    // The value of `key` in `section`, or `defaultValue` when the section or the
+    // key is missing. Names compare without regard to ASCII letter case; the first
+    // of duplicate sections or keys wins. The value is trimmed of blanks, loses one
+    // pair of enclosing quotes, ends at a NUL byte and is cut to kMaxValueBytes.
+    // A present key with an empty value yields an empty text. Never throws.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue);
+
+    // Finds several sections in one pass over the file, so that the look-ups that
+    // follow need not scan the whole file each. Optional: ReadString finds a
+    // section it was not told of by itself.
+    void locateSections(std::initializer_list<std::string_view> sections);
+
+private:
+    struct Content;
+    TIniFile() = default;
+    Content& content();
+
+    std::filesystem::path m_path;
+    std::unique_ptr<Content> m_content; // loaded at the first look-up
+};
+
+} // namespace zodavavi

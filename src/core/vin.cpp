@@ -1,0 +1,90 @@
+#include "vin.h"
+
+#include <array>
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+
+#include "utf8.h"
+
+namespace zodavavi {
+
+namespace {
+
+// Upper case by Unicode's simple mapping, whatever locale the process runs in.
+char32_t toUpper(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+    static const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    if (utf8Locale == locale_t{})
+        return c;
+    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8Locale));
+}
+
+// Letter values of the check-digit rule. "O" counts 6 here, where the VIN
+// standard gives it none; "I" and "Q" count 0 like every character not listed.
+constexpr std::array<int, 26> kLetterValues = {
+    1, 2, 3, 4, 5, 6, 7, 8, 0, // A B C D E F G H I
+    1, 2, 3, 4, 5, 6, 7, 0, 9, // J K L M N O P Q R
+    2, 3, 4, 5, 6, 7, 8, 9,    // S T U V W X Y Z
+};
+
+constexpr std::array<int, kMaxVinLength> kWeights = {8, 7, 6, 5, 4, 3, 2, 10, 0,
+                                                     9, 8, 7, 6, 5, 4, 3, 2};
+
+int characterValue(std::string_view character)
+{
+    if (character.size() != 1)
+        return 0;
+    const char c = character.front();
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return kLetterValues[static_cast<std::size_t>(c - 'A')];
+    return 0;
+}
+
+} // namespace
+
+std::string normalizeVinInput(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size() && count < kMaxVinLength; ++count)
+        appendUtf8(result, toUpper(decodeUtf8(text, pos)));
+    return result;
+}
+
+std::vector<std::string_view> splitCharacters(std::string_view utf8)
+{
+    std::vector<std::string_view> characters;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::size_t start = pos;
+        decodeUtf8(utf8, pos);
+        characters.push_back(utf8.substr(start, pos - start));
+    }
+    return characters;
+}
+
+char expectedCheckCharacter(std::string_view vinText)
+{
+    const std::vector<std::string_view> characters = splitCharacters(vinText);
+    if (characters.size() < kMaxVinLength)
+        return '\0';
+    int sum = 0;
+    for (std::size_t i = 0; i < kMaxVinLength; ++i)
+        sum += characterValue(characters[i]) * kWeights[i];
+    const int remainder = sum % 11;
+    return remainder == 10 ? 'X' : static_cast<char>('0' + remainder);
+}
+
+VinSystem vinSystemOf(std::string_view thirdCharacter)
+{
+    const bool carDigit = thirdCharacter.size() == 1 && thirdCharacter.front() >= '1' &&
+                          thirdCharacter.front() <= '8';
+    return carDigit ? VinSystem::Car : VinSystem::Truck;
+}
+
+} // namespace zodavavi

@@ -1,0 +1,33 @@
+// The rules of the VIN text itself: what the input field accepts, the check
+// character, and which of the two VIN systems character 3 selects.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zodavavi {
+
+inline constexpr std::size_t kMaxVinLength = 17; // characters, not bytes
+
+// The input field's rules, for whoever sets its text: every letter upper case
+// (Unicode simple case mapping, so "ä" and "ａ" too), and at most kMaxVinLength
+// characters, the rest dropped. Invalid UTF-8 bytes become U+FFFD, one character each.
+std::string normalizeVinInput(std::string_view text);
+
+// The characters of a valid UTF-8 text, one code point each.
+std::vector<std::string_view> splitCharacters(std::string_view utf8);
+
+// The check character that position 9 must hold: '0' to '9' or 'X'. Weighs the
+// first 17 characters; every character outside the letter table (lower case,
+// punctuation, non-ASCII) counts 0, and "O" counts 6. Returns '\0' when the text
+// has fewer than 17 characters, so such a text never passes.
+char expectedCheckCharacter(std::string_view vinText);
+
+enum class VinSystem { Car = 1, Truck = 2 };
+
+// Digits "1" to "8" as character 3 select the car layout; anything else the truck one.
+VinSystem vinSystemOf(std::string_view thirdCharacter);
+
+} // namespace zodavavi

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Main.h"
+#include "fake_host.h"
+#include "temp_dir.h"
+
+using namespace zodavavi;
+
+namespace {
+
+// A VIN with its check character put right.
+std::string withValidCheck(std::string vin)
+{
+    vin[8] = expectedCheckCharacter(vin);
+    return vin;
+}
+
+// Answers every look-up the sample VIN makes with "section/key", so a field
+// shows which entry it was read from.
+constexpr std::string_view kTaggedFile =
+    "[1]\n1=1/1\n[2]\nG=2/G\n[3]\n1=3/1\nC=3/C\n[VIN_SYSTEM]\n1=VS/1\n2=VS/2\n"
+    "[45]\nJS=45/JS\n[6]\n5=6/5\n[7]\n2=7/2\n"
+    "[8_1]\nM=8_1/M\n[8_2]\nM=8_2/M\n[8_3]\nM=8_3/M\n[8_4]\nM=8_4/M\n[8_6]\nM=8_6/M\n"
+    "[4_1]\nE=4_1/E\n[4_2]\nE=4_2/E\n[5]\nK=5/K\n[6B]\n1=6B/1\n[7B]\n4=7B/4\n"
+    "[8B_1]\nT=8B_1/T\n[8B_2]\nT=8B_2/T\n[8B_3]\nT=8B_3/T\n[8B_4]\nT=8B_4/T\n[8B_6]\nT=8B_6/T\n"
+    "[10]\nW=10/W\nX=10/X\n[11]\n8=11/8\nE=11/E\n";
+
+class FormTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::filesystem::path lookupPath = dir.path() / "zodavavi.ini";
+    FakeHost host;
+    TMainForm form{host, [this] { return lookupPath; }};
+
+    void writeLookupFile(std::string_view bytes) { lookupPath = dir.write("zodavavi.ini", bytes); }
+    void enter(std::string_view vin)
+    {
+        form.setInputText(vin);
+        form.ButInputClick();
+    }
+    std::string copied()
+    {
+        form.ButClipClick();
+        return host.clipboardWrites.empty() ? std::string{} : host.clipboardWrites.back();
+    }
+};
+
+} // namespace
+
+TEST_F(FormTest, StartsWithCaptionsEmptyValuesAndCopyDisabled)
+{
+    for (const Field field : allFields())
+        EXPECT_EQ(form.text(field), initialText(field)) << fieldName(field);
+    EXPECT_EQ(form.text(Field::Label_6), "BODY(GM) STYLE");
+    EXPECT_EQ(form.text(Field::Label_8), "ENGINE TYPE");
+    EXPECT_EQ(form.text(Field::LabelCountry), "");
+    EXPECT_FALSE(form.isButClipEnabled());
+    EXPECT_EQ(fieldName(Field::Label_8_2C), "Label_8_2C");
+}
+
+TEST_F(FormTest, EnterOnEmptyInputOnlyMovesTheFocus)
+{
+    writeLookupFile("");
+    form.ButInputClick();
+    EXPECT_EQ(host.focus, std::vector{FocusTarget::EditVIN});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.changed.empty());
+    EXPECT_FALSE(form.isButClipEnabled());
+}
+
+TEST_F(FormTest, InputFieldUpperCasesAndHoldsSeventeenCharacters)
+{
+    form.setInputText("1g1js52mxw8904713zz");
+    EXPECT_EQ(form.text(Field::EditVIN), "1G1JS52MXW8904713");
+    EXPECT_EQ(host.changed, std::vector{Field::EditVIN});
+    form.setInputText("1G1JS52MXW8904713");
+    EXPECT_EQ(host.changed.size(), 1u) << "an unchanged text is not reported";
+}
+
+// With an existing but empty lookup file every looked-up field falls back; only
+// the serial comes from the VIN itself.
+TEST_F(FormTest, TestWithEmptyLookupFileCopiesTheFallbackText)
+{
+    writeLookupFile("");
+    form.Button2Click();
+
+    EXPECT_EQ(form.text(Field::EditVIN), "1G1JS52MXW8904713");
+    EXPECT_EQ(host.focus, std::vector{FocusTarget::ButInput});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(form.isButClipEnabled());
+    EXPECT_EQ(host.copyButtonEnabledCalls, 1);
+    EXPECT_EQ(form.text(Field::Label_6), "BODY(GM) STYLE:");
+    EXPECT_EQ(form.text(Field::Label_6C), "不明");
+    EXPECT_EQ(copied(), "VIN（17digit）:1G1JS52MXW8904713\r\n"
+                        "VIN SYSTEM:不明\r\n"
+                        "COUNTRY:不明\r\n"
+                        "MANUFACTUER:不明\r\n"
+                        "MAKE:不明\r\n"
+                        "CAR LINE/SERIES:不明\r\n"
+                        "RESTRAINT SYSTEM:不明\r\n"
+                        "RPO CODE:不明\r\n"
+                        "NO. OF CYLINDERS:不明\r\n"
+                        "ENGINE DISPLACEMENT LITERS:不明\r\n"
+                        "FUEL SYSTEM:不明\r\n"
+                        "PRODUCT IN:不明\r\n"
+                        "MODEL YEAR:不明\r\n"
+                        "ASSEMBLY PLANT:不明\r\n"
+                        "SEQUENTIAL NO.:904713\r\n");
+    EXPECT_EQ(host.clipboardWrites.size(), 1u) << "the copy text goes to the clipboard in one write";
+}
+
+TEST_F(FormTest, CarVinReadsEachPositionFromItsSection)
+{
+    writeLookupFile(kTaggedFile);
+    form.Button2Click();
+    const std::pair<Field, std::string_view> expected[] = {
+        {Field::LabelCountry, "1/1"},   {Field::LabelMANUFACTUER, "2/G"}, {Field::LabelMAKE, "3/1"},
+        {Field::LabelVinSystem, "VS/1"}, {Field::Label_45C, "45/JS"},     {Field::Label_6C, "6/5"},
+        {Field::Label_7C, "7/2"},       {Field::Label_8_1C, "8_1/M"},     {Field::Label_8_2C, "8_2/M"},
+        {Field::Label_8_3C, "8_3/M"},   {Field::Label_8_4C, "8_4/M"},     {Field::Label_8_6C, "8_6/M"},
+        {Field::Label_10C, "10/W"},     {Field::Label_11C, "11/8"},       {Field::Label_12C, "904713"},
+        {Field::Label_45, "CAR LINE/SERIES:"}, {Field::Label_6, "BODY(GM) STYLE:"},
+        {Field::Label_7, "RESTRAINT SYSTEM:"},
+    };
+    for (const auto& [field, text] : expected)
+        EXPECT_EQ(form.text(field), text) << fieldName(field);
+}
+
+TEST_F(FormTest, TruckVinSwitchesCaptionsAndBackAgain)
+{
+    writeLookupFile(kTaggedFile);
+    const std::string truck = withValidCheck("1GCEK14T?XE123456");
+    enter(truck);
+    ASSERT_TRUE(host.messages.empty());
+    const std::pair<Field, std::string_view> expected[] = {
+        {Field::LabelMAKE, "3/C"},
+        {Field::LabelVinSystem, "VS/2"},
+        {Field::Label_45, "GVWR RANGE ON lbs.:\nBRAKE SYSTEM:\nLINE and CHASSIS:"},
+        {Field::Label_45C, "4_1/E\n4_2/E\n5/K"},
+        {Field::Label_6, "SERIES:"},
+        {Field::Label_6C, "6B/1"},
+        {Field::Label_7, "BODY TYPE:"},
+        {Field::Label_7C, "7B/4"},
+        {Field::Label_8_1C, "8B_1/T"}, {Field::Label_8_2C, "8B_2/T"}, {Field::Label_8_3C, "8B_3/T"},
+        {Field::Label_8_4C, "8B_4/T"}, {Field::Label_8_6C, "8B_6/T"},
+        {Field::Label_10C, "10/X"},
+        {Field::Label_11C, "11/E"},
+        {Field::Label_12C, "123456"},
+    };
+    for (const auto& [field, text] : expected)
+        EXPECT_EQ(form.text(field), text) << fieldName(field);
+
+    // The copy text keeps the bare line feeds inside line 6.
+    const std::string copy = copied();
+    const std::size_t line6 = copy.find("GVWR RANGE ON lbs.:");
+    ASSERT_NE(line6, std::string::npos);
+    const std::string sixth = copy.substr(line6, copy.find("\r\n", line6) - line6);
+    EXPECT_EQ(sixth, "GVWR RANGE ON lbs.:\nBRAKE SYSTEM:\nLINE and CHASSIS:4_1/E\n4_2/E\n5/K");
+
+    form.Button2Click();
+    EXPECT_EQ(form.text(Field::Label_45), "CAR LINE/SERIES:");
+    EXPECT_EQ(form.text(Field::Label_6), "BODY(GM) STYLE:");
+    EXPECT_EQ(form.text(Field::Label_7), "RESTRAINT SYSTEM:");
+    EXPECT_EQ(form.text(Field::Label_45C), "45/JS");
+}
+
+TEST_F(FormTest, ThirdCharacterNineOrZeroIsATruck)
+{
+    writeLookupFile("");
+    for (const char* vin : {"1G9EK14T?XE123456", "1G0EK14T?XE123456", "1GkEK14T?XE123456"}) {
+        enter(withValidCheck(normalizeVinInput(vin)));
+        EXPECT_EQ(form.text(Field::Label_6), "SERIES:") << vin;
+        EXPECT_EQ(form.text(Field::Label_45C), "不明\n不明\n不明") << vin;
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(FormTest, WrongVinKeepsThePreviousResult)
+{
+    writeLookupFile(kTaggedFile);
+    form.Button2Click();
+    const std::string decoded = copied();
+    host.changed.clear();
+
+    enter("1G1JS52M0W8904713"); // check character "0" instead of "X"
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0],
+              "VINが間違っています。下記を参考にもう一度入力してください。\r\n\n"
+              "・桁数は17桁ですか？\r\n"
+              "・VINで使用されるアルファベットに\"I\"と\"Q\"は存在しません。\r\n"
+              "・アルファベットの\"O\"と数字の\"0\"を間違ってませんか？");
+    EXPECT_EQ(host.changed, std::vector{Field::EditVIN});
+    EXPECT_TRUE(form.isButClipEnabled());
+    // Copying now pairs the new input with the earlier result.
+    std::string expected = decoded;
+    expected.replace(expected.find("MXW"), 3, "M0W");
+    EXPECT_EQ(copied(), expected);
+}
+
+TEST_F(FormTest, ShortVinFailsTheCheck)
+{
+    writeLookupFile("");
+    enter("1G1JS52MXW890471");
+    EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kWrongVinMessage)});
+    EXPECT_FALSE(form.isButClipEnabled());
+}
+
+TEST_F(FormTest, MissingLookupFileSaysSoAndKeepsTheFields)
+{
+    for (const bool asDirectory : {false, true}) {
+        SCOPED_TRACE(asDirectory ? "a directory at the path" : "nothing at the path");
+        FakeHost freshHost;
+        TMainForm fresh(freshHost, [&] { return dir.path() / (asDirectory ? "folder.ini" : "absent.ini"); });
+        std::filesystem::create_directories(dir.path() / "folder.ini");
+        fresh.Button2Click();
+        EXPECT_EQ(freshHost.messages, std::vector<std::string>{"Iniファイルがありません"});
+        EXPECT_TRUE(fresh.isButClipEnabled());
+        fresh.ButClipClick();
+        ASSERT_EQ(freshHost.clipboardWrites.size(), 1u);
+        EXPECT_EQ(freshHost.clipboardWrites[0],
+                  "VIN（17digit）:1G1JS52MXW8904713\r\nVIN SYSTEM:\r\nCOUNTRY:\r\nMANUFACTUER:\r\n"
+                  "MAKE:\r\nCAR LINE/SERIES:\r\nRESTRAINT SYSTEM:\r\nRPO CODE:\r\nNO. OF CYLINDERS:\r\n"
+                  "ENGINE DISPLACEMENT LITERS:\r\nFUEL SYSTEM:\r\nPRODUCT IN:\r\nMODEL YEAR:\r\n"
+                  "ASSEMBLY PLANT:\r\nSEQUENTIAL NO.:\r\n");
+    }
+}
+
+TEST_F(FormTest, EditedLookupFileTakesEffectAtTheNextEnter)
+{
+    writeLookupFile("[1]\n1=before\n");
+    form.Button2Click();
+    EXPECT_EQ(form.text(Field::LabelCountry), "before");
+    writeLookupFile("[1]\n1=after\n");
+    form.ButInputClick();
+    EXPECT_EQ(form.text(Field::LabelCountry), "after");
+    std::filesystem::remove(lookupPath);
+    form.ButInputClick();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Iniファイルがありません"});
+    EXPECT_EQ(form.text(Field::LabelCountry), "after");
+}
+
+TEST_F(FormTest, CopyIsANoOpWhileTheButtonIsDisabled)
+{
+    form.ButClipClick();
+    EXPECT_TRUE(host.clipboardWrites.empty());
+}
+
+TEST_F(FormTest, ValuesKeepAmpersandsAndMarkupAsText)
+{
+    writeLookupFile("[1]\n1=A&B <b>x</b>\n");
+    form.Button2Click();
+    EXPECT_EQ(form.text(Field::LabelCountry), "A&B <b>x</b>");
+    EXPECT_NE(copied().find("COUNTRY:A&B <b>x</b>\r\n"), std::string::npos);
+}

@@ -1,0 +1,10 @@
+// Prints the lookup file the running executable would read, for the locating test.
+#include <iostream>
+
+#include "lookup.h"
+
+int main()
+{
+    std::cout << zodavavi::locateLookupFile().native() << '\n';
+    return 0;
+}
