@@ -9,4 +9,4 @@ scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target zodavavi
-exec "$build/src/gui/zodavavi"
+exec "$build/zodavavi"
