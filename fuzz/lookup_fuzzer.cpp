@@ -1,0 +1,97 @@
+// Feeds any bytes to the lookup-file reader as the content of the file and asks
+// any section and key, plus every section a decoding asks.
+//
+// Input: section NUL key NUL file-bytes. A missing NUL leaves the names empty,
+// so every input is usable and the seeds stay readable.
+//
+// Besides the sanitizers it checks what must hold for any file:
+// - a look-up returns valid UTF-8 within the value limit, or the default;
+// - locating sections first answers exactly like locating them one at a time;
+// - the ASCII letter case of the names asked does not change the answer.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "lookup.h"
+#include "utf8.h"
+
+namespace {
+
+constexpr std::string_view kDefault = "\x01<default>";
+
+// Every section a decoding asks, in both VIN systems.
+constexpr std::string_view kDecodingSections[] = {
+    "1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3", "8_4", "8_6",
+    "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3", "8B_4", "8B_6", "10", "11"};
+
+// A value of at most kMaxValueBytes code page 932 bytes: no character there takes
+// more than three bytes of UTF-8 (half-width katakana and the mark of an invalid byte).
+constexpr std::size_t kMaxResultBytes = 3 * zodavavi::kMaxValueBytes;
+
+void require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+std::string swapAsciiCase(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+void checkResult(const std::string& result)
+{
+    if (result == kDefault)
+        return;
+    require(zodavavi::isValidUtf8(result));
+    require(result.size() <= kMaxResultBytes);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string_view section;
+    std::string_view key;
+    std::string_view file = input;
+    if (const std::size_t first = input.find('\0'); first != std::string_view::npos) {
+        section = input.substr(0, first);
+        const std::string_view rest = input.substr(first + 1);
+        const std::size_t second = rest.find('\0');
+        key = rest.substr(0, second);
+        file = second == std::string_view::npos ? std::string_view{} : rest.substr(second + 1);
+    }
+
+    zodavavi::TIniFile plain = zodavavi::TIniFile::fromBytes(std::string(file));
+    const std::string answer = plain.ReadString(section, key, kDefault);
+    checkResult(answer);
+
+    zodavavi::TIniFile located = zodavavi::TIniFile::fromBytes(std::string(file));
+    located.locateSections({"1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3",
+                            "8_4", "8_6", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
+                            "8B_4", "8B_6", "10", "11", section});
+    require(located.ReadString(section, key, kDefault) == answer);
+    require(located.ReadString(swapAsciiCase(section), swapAsciiCase(key), kDefault) == answer);
+
+    // The sections of a decoding, asked with the fuzzed key and keys of the
+    // sample VIN, in both readers.
+    for (std::string_view name : kDecodingSections) {
+        for (std::string_view asked : {key, std::string_view("1"), std::string_view("JS"),
+                                       std::string_view("M"), std::string_view("W")}) {
+            const std::string value = located.ReadString(name, asked, kDefault);
+            checkResult(value);
+            require(plain.ReadString(name, asked, kDefault) == value);
+        }
+    }
+    return 0;
+}
