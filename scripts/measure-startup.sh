@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Measures the program's start-up time (from starting it to its window being
+# mapped) and its peak resident memory under Xvfb, over repeated runs, beside a
+# minimal Qt Widgets program with one empty window from the same build.
+#
+#   scripts/measure-startup.sh [runs]        (default 20 runs of each)
+#
+# Builds the two programs and the probe in ${BUILD_DIR:-build}. The runs of the
+# two programs alternate, after one unmeasured warm-up run of each; the medians
+# are compared. Targets: start-up at most 1.5 times the minimal program's, peak
+# memory at most 1.2 times.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-20}
+build=${BUILD_DIR:-build}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target zodavavi minimal_window window_probe >/dev/null
+
+program=${PROGRAM:-$build/zodavavi}
+baseline=${BASELINE:-$build/minimal_window}
+probe=$build/bench/window_probe
+
+# A display of its own; Xvfb tells which one it picked.
+display_fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fd" 2>/dev/null &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_fd"' EXIT
+for _ in $(seq 100); do
+    [ -s "$display_fd" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$display_fd")
+export QT_QPA_PLATFORM=xcb
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+measure() { # program -> "startup_ms peak_rss_kb"
+    "$probe" --stay-ms 1000 "$1" | sed -E 's/startup_ms=([0-9.]+) peak_rss_kb=([0-9]+)/\1 \2/'
+}
+
+measure "$program" >/dev/null
+measure "$baseline" >/dev/null
+program_results=$(mktemp)
+baseline_results=$(mktemp)
+trap 'kill "$xvfb_pid" 2>/dev/null; rm -rf "$display_fd" "$program_results" "$baseline_results" "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq "$runs"); do
+    measure "$program" >>"$program_results"
+    measure "$baseline" >>"$baseline_results"
+done
+
+median() { # file column
+    sort -n -k "$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+p_time=$(median "$program_results" 1)
+b_time=$(median "$baseline_results" 1)
+p_mem=$(median "$program_results" 2)
+b_mem=$(median "$baseline_results" 2)
+
+echo "machine: $(nproc) CPUs, $(grep -m 1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
+echo "runs: $runs of each, medians"
+printf '%-28s %12s %14s\n' program "start-up ms" "peak RSS KiB"
+printf '%-28s %12.1f %14d\n' "$(basename "$program")" "$p_time" "$p_mem"
+printf '%-28s %12.1f %14d\n' "$(basename "$baseline")" "$b_time" "$b_mem"
+awk -v pt="$p_time" -v bt="$b_time" -v pm="$p_mem" -v bm="$b_mem" 'BEGIN {
+    st = pt / bt; mr = pm / bm
+    printf "start-up ratio %.2f (target <= 1.50: %s)\n", st, st <= 1.5 ? "met" : "NOT met"
+    printf "memory ratio   %.2f (target <= 1.20: %s)\n", mr, mr <= 1.2 ? "met" : "NOT met"
+}'
