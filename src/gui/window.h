@@ -1,0 +1,56 @@
+// The main window: the form description of MainForm.ui bound to the form model.
+// The model owns every text and state; the window shows them and forwards the
+// user's input and clicks.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QWidget>
+
+#include "Main.h"
+
+class QLabel;
+
+namespace Ui {
+class MainForm;
+}
+
+namespace zodavavi {
+
+// The application's title: the name of its taskbar entry and the caption of every message box.
+inline constexpr char kApplicationTitle[] = "VIN Zodavavi";
+
+// Maps the Windows font families the form asks for to free families Debian ships.
+// Process-wide; call before the first window is created. Calling it again is harmless.
+void installFontSubstitutions();
+
+class MainWindow : public QWidget, private FormHost {
+public:
+    explicit MainWindow(TMainForm::LookupPathSource lookupPath = locateLookupFile,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    const TMainForm& form() const { return m_form; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // FormHost
+    void showMessage(std::string_view text) override;
+    void moveFocus(FocusTarget target) override;
+    void setClipboardText(std::string_view text) override;
+    void fieldChanged(Field field) override;
+    void copyButtonEnabled() override;
+
+    void showField(Field field);
+    void describeValueOf(Field caption);
+    void inputEdited(const QString& text);
+
+    std::unique_ptr<Ui::MainForm> m_ui;
+    TMainForm m_form;
+    std::array<QWidget*, kFieldCount> m_widgets{};
+};
+
+} // namespace zodavavi
