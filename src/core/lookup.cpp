@@ -87,8 +87,12 @@ public:
         if (!valid())
             return std::nullopt;
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        // A whole UTF-16 file passes through here: convert it in pieces, so the
+        // peak memory is the input and the output once each. The reserve costs no
+        // memory until it is written.
         std::string out;
-        std::vector<char> buffer(std::max<std::size_t>(64, in.size() * 2));
+        out.reserve(in.size() / 2 * 3);
+        std::vector<char> buffer(std::clamp<std::size_t>(in.size() * 2, 64, 64 * 1024));
         char* inPtr = const_cast<char*>(in.data());
         std::size_t inLeft = in.size();
         while (inLeft > 0) {
@@ -300,7 +304,8 @@ struct TIniFile::Content {
             data = utf16leToUtf8(std::string_view(bytes).substr(2));
             encoding = Encoding::Utf8;
         } else if (bytes.starts_with("\xEF\xBB\xBF")) {
-            data = bytes.substr(3);
+            bytes.erase(0, 3); // in place: no second copy of a large file
+            data = std::move(bytes);
             encoding = Encoding::Utf8;
         } else {
             encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp932;
