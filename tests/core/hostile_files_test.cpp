@@ -99,6 +99,20 @@ std::ostream& operator<<(std::ostream& out, const FileState& state)
                << ", mtime " << state.mtimeNs << ", hash " << state.hash << "}";
 }
 
+// Under AddressSanitizer the process's memory holds the sanitizer's shadow and
+// quarantine too, so memory bounds are checked in the normal build only.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryIsMeasurable = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsMeasurable = false;
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+#else
+constexpr bool kMemoryIsMeasurable = true;
+#endif
+
 // The peak resident memory of this process so far, in bytes.
 std::uint64_t peakMemory()
 {
@@ -297,34 +311,88 @@ TEST_F(HostileFileTest, FileWithoutReadPermissionGivesTheFallbackText)
     EXPECT_EQ(FileState(lookupPath), before) << "the decoding changed the lookup file";
 }
 
-// 200 MB of lines before the sections asked: read once, found at the end, with
-// memory bounded by about the file's size. A file over the size limit is not read
-// at all: it answers like an unreadable one.
-TEST_F(HostileFileTest, LargeFilesAreReadWithBoundedMemory)
-{
-    std::string block;
-    for (int i = 0; block.size() < (1u << 20); ++i) // code page 932 filler: "[詰め物n]" / "キー=値"
-        block += "[\x8B\x6C\x82\xDF\x95\xA8" + std::to_string(i) + "]\r\n\x83\x4C\x81\x5B=\x92\x6C " +
-                 std::string(40, 'x') + "\r\n";
-    writeRepeated(lookupPath, block, (200u * (1u << 20) + block.size() - 1) / block.size(), kTaggedSections);
-    ASSERT_GE(std::filesystem::file_size(lookupPath), 200u * (1u << 20));
-    ASSERT_LE(std::filesystem::file_size(lookupPath), kMaxLookupFileBytes);
+namespace {
 
+std::string utf16le(std::u16string_view text)
+{
+    std::string bytes;
+    for (const char16_t unit : text) {
+        bytes += static_cast<char>(unit & 0xFF);
+        bytes += static_cast<char>(unit >> 8);
+    }
+    return bytes;
+}
+
+// A large file in one of the encodings the reader knows: filler lines, then the
+// sections asked.
+struct LargeFile {
+    const char* name;
+    std::string start;       // byte-order mark
+    std::string block;       // about 1 MB of filler lines, repeated
+    std::string tail;        // kTaggedSections in the file's encoding
+};
+
+std::vector<LargeFile> largeFiles()
+{
+    LargeFile cp932{"CodePage932", "", "", std::string(kTaggedSections)};
+    LargeFile utf8{"Utf8", "", "", std::string(kTaggedSections)};
+    LargeFile utf8Marked{"Utf8WithMark", "\xEF\xBB\xBF", "", std::string(kTaggedSections)};
+    LargeFile utf16{"Utf16", "\xFF\xFE", "", ""};
+    for (const char c : kTaggedSections)
+        utf16.tail += utf16le(std::u16string(1, static_cast<char16_t>(c)));
+    for (int i = 0; cp932.block.size() < (1u << 20); ++i) { // "[詰め物n]" / "キー=値 xx..."
+        const std::string n = std::to_string(i);
+        cp932.block += "[\x8B\x6C\x82\xDF\x95\xA8" + n + "]\r\n\x83\x4C\x81\x5B=\x92\x6C " +
+                       std::string(40, 'x') + "\r\n";
+        utf8.block += "[詰め物" + n + "]\r\nキー=値 " + std::string(40, 'x') + "\r\n";
+        std::u16string line = u"[詰め物" + std::u16string(n.begin(), n.end()) + u"]\r\nキー=値 " +
+                              std::u16string(40, u'x') + u"\r\n";
+        utf16.block += utf16le(line);
+    }
+    utf8Marked.block = utf8.block;
+    return {cp932, utf8, utf8Marked, utf16};
+}
+
+class LargeFileTest : public HostileFileTest, public ::testing::WithParamInterface<LargeFile> {};
+
+} // namespace
+
+// 200 MB of lines before the sections asked: read once, found at the end, with
+// memory bounded by about the file's size.
+TEST_P(LargeFileTest, IsReadWithBoundedMemory)
+{
+    const LargeFile& file = GetParam();
+    constexpr std::size_t kSize = 200u << 20;
+    writeRepeated(lookupPath, file.start + file.block, (kSize + file.block.size() - 1) / file.block.size(),
+                  file.tail);
     const std::uint64_t fileSize = std::filesystem::file_size(lookupPath);
+    ASSERT_GE(fileSize, kSize);
+    ASSERT_LE(fileSize, kMaxLookupFileBytes);
+
     const std::uint64_t peakBefore = peakMemory();
     decode();
     expectTaggedValues();
-    EXPECT_LE(peakMemory() - peakBefore, fileSize + fileSize / 2 + (32u << 20))
-        << "a decoding should hold the file's bytes about once";
+    if (kMemoryIsMeasurable) {
+        EXPECT_LE(peakMemory() - peakBefore, fileSize + fileSize / 2 + (32u << 20))
+            << "a decoding should hold the file's bytes about once";
+    }
+}
 
-    // Over the limit: a sparse file, so the test costs no disk.
-    std::filesystem::remove(lookupPath);
+INSTANTIATE_TEST_SUITE_P(Encodings, LargeFileTest, ::testing::ValuesIn(largeFiles()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A file over the size limit is not read at all: it answers like an unreadable
+// one. A sparse file, so the test costs no disk.
+TEST_F(HostileFileTest, FileOverTheSizeLimitIsNotRead)
+{
     writeRepeated(lookupPath, "", 0, kTaggedSections);
     std::filesystem::resize_file(lookupPath, kMaxLookupFileBytes + 1);
-    const std::uint64_t peakBeforeHuge = peakMemory();
+    const std::uint64_t peakBefore = peakMemory();
     decode();
     expectFallbackEverywhere();
-    EXPECT_LE(peakMemory() - peakBeforeHuge, 32u << 20) << "a file over the limit is not read";
+    if (kMemoryIsMeasurable) {
+        EXPECT_LE(peakMemory() - peakBefore, 32u << 20) << "a file over the limit is not read";
+    }
 }
 
 // Bytes that are no text at all, and text that is broken in the ways a damaged or
