@@ -2,6 +2,7 @@
 // message loop. The program reads no command line of its own and saves nothing.
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "window.h"
 
@@ -13,10 +14,13 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QString::fromUtf8(zodavavi::kApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZODAVAVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.VinZodavavi"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.zodavavi.VinZodavavi.svg")));
     zodavavi::installFontSubstitutions();
 
     zodavavi::MainWindow window;
     window.show();
+    // Rendering the SVG icon loads the SVG module; it waits until the window is up.
+    QTimer::singleShot(0, &window, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.zodavavi.VinZodavavi.svg")));
+    });
     return QApplication::exec();
 }
