@@ -1,0 +1,147 @@
+// The shipped lookup file itself: its encoding, its sections and keys, and that
+// the program's reader sees every value exactly as it is written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <set>
+#include <string>
+
+#include "lookup.h"
+#include "lookup_text.h"
+
+using namespace lookuptext;
+
+namespace {
+
+const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
+
+std::string upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+File shippedFile()
+{
+    const auto utf8 = convert(readBytes(kShippedFile), "CP932", "UTF-8");
+    EXPECT_TRUE(utf8.has_value()) << kShippedFile << " is not valid CP932";
+    return parse(utf8.value_or(""));
+}
+
+// The characters a VIN holds: digits and capital letters except I, O and Q.
+bool isVinCharacter(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && c != 'I' && c != 'O' && c != 'Q');
+}
+bool isLetter(char c) { return isVinCharacter(c) && c >= 'A'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the program can ask `section` for `key`: the characters that can stand at
+// the section's VIN position. GM's layout has letters in positions 4 and 5 and
+// digits in 6 and 7, in both VIN systems; the model-year position never holds U,
+// Z or 0; VIN_SYSTEM is asked with the system number.
+bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key)
+{
+    if (section == "VIN_SYSTEM")
+        return key == "1" || key == "2";
+    if (section == "45")
+        return key.size() == 2 && isLetter(key[0]) && isLetter(key[1]);
+    if (key.size() != 1)
+        return false;
+    const char c = key[0];
+    if (section == "4_1" || section == "4_2" || section == "5")
+        return isLetter(c);
+    if (section == "6" || section == "7" || section == "6B" || section == "7B")
+        return isDigit(c);
+    if (section == "10")
+        return isVinCharacter(c) && c != 'U' && c != 'Z' && c != '0';
+    return isVinCharacter(c);
+}
+
+} // namespace
+
+TEST(ShippedLookupFile, IsCodePage932ThatTheReaderCannotTakeForUtf8)
+{
+    const std::string bytes = readBytes(kShippedFile);
+    ASSERT_FALSE(bytes.empty()) << kShippedFile;
+    const auto utf8 = convert(bytes, "CP932", "UTF-8");
+    ASSERT_TRUE(utf8.has_value()) << "not valid CP932";
+    const auto back = convert(*utf8, "UTF-8", "CP932");
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, bytes) << "CP932 does not round-trip";
+    // The reader takes a file whose bytes are all valid UTF-8 for UTF-8; the shipped
+    // file must be read by its CP932 rules.
+    EXPECT_FALSE(convert(bytes, "UTF-8", "UTF-8").has_value());
+}
+
+TEST(ShippedLookupFile, HoldsTheProgramsSectionsOnceEachAndNothingElse)
+{
+    const File file = shippedFile();
+    EXPECT_TRUE(file.strayLines.empty()) << "first stray line: " << file.strayLines.front();
+    std::map<std::string, int> seen;
+    for (const Section& section : file.sections) {
+        const auto [it, inserted] = seen.emplace(upper(section.name), section.line);
+        EXPECT_TRUE(inserted) << "section [" << section.name << "] at line " << section.line
+                              << " repeats the one at line " << it->second;
+    }
+    std::set<std::string> expected;
+    for (std::string_view name : sectionNames())
+        expected.insert(upper(std::string(name)));
+    std::set<std::string> actual;
+    for (const auto& [name, line] : seen)
+        actual.insert(name);
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(ShippedLookupFile, EveryKeyIsOneTheProgramCanAskForAndAppearsOnce)
+{
+    for (const Section& section : shippedFile().sections) {
+        EXPECT_FALSE(section.entries.empty()) << "[" << section.name << "] is empty";
+        std::map<std::string, int> seen;
+        for (const Entry& entry : section.entries) {
+            EXPECT_TRUE(isKeyTheProgramAsksFor(section.name, entry.key))
+                << "[" << section.name << "] key \"" << entry.key << "\" at line " << entry.line;
+            const auto [it, inserted] = seen.emplace(upper(entry.key), entry.line);
+            EXPECT_TRUE(inserted) << "[" << section.name << "] key " << entry.key << " at line " << entry.line
+                                  << " repeats line " << it->second;
+        }
+    }
+}
+
+TEST(ShippedLookupFile, NamesEveryFirstCharacterAndEveryModelYear)
+{
+    std::map<std::string, std::set<std::string>> keys;
+    for (const Section& section : shippedFile().sections)
+        for (const Entry& entry : section.entries)
+            keys[section.name].insert(entry.key);
+    for (char c = '0'; c <= 'Z'; ++c) {
+        if (!isVinCharacter(c))
+            continue;
+        const std::string key(1, c);
+        EXPECT_TRUE(keys["1"].count(key)) << "no country for first character " << key;
+        if (isKeyTheProgramAsksFor("10", key)) {
+            EXPECT_TRUE(keys["10"].count(key)) << "no model year for " << key;
+        }
+    }
+}
+
+// What the program shows is what the file says: no value loses blanks or quotes
+// to the reader's rules, none is cut at the reader's limit, none is empty.
+TEST(ShippedLookupFile, ReaderDeliversEveryValueAsWritten)
+{
+    zodavavi::TIniFile reader(kShippedFile);
+    for (const Section& section : shippedFile().sections) {
+        for (const Entry& entry : section.entries) {
+            EXPECT_FALSE(entry.value.empty()) << "[" << section.name << "] " << entry.key;
+            const bool quoted = entry.value.size() >= 2 && entry.value.front() == entry.value.back()
+                                && (entry.value.front() == '"' || entry.value.front() == '\'');
+            EXPECT_FALSE(quoted) << "[" << section.name << "] " << entry.key;
+            EXPECT_LE(convert(entry.value, "UTF-8", "CP932").value_or("").size(), zodavavi::kMaxValueBytes);
+            EXPECT_EQ(reader.ReadString(section.name, entry.key, "(missing)"), entry.value)
+                << "[" << section.name << "] " << entry.key;
+        }
+    }
+}
