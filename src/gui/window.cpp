@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <QValidator>
 #include <QtGlobal>
+#include <QtMath>
 
 #include <utility>
 
@@ -188,9 +190,13 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
         QPalette palette = memo->palette();
         palette.setBrush(QPalette::Base, palette.brush(QPalette::Button));
         memo->setPalette(palette);
-        // Two lines of the window font fit inside the sunken border.
-        memo->document()->setDocumentMargin(1);
+        // Two lines of the window font fit inside the sunken border; the view ends
+        // below the second, so no sliver of a third line peeks in under it.
+        constexpr int margin = 1;
+        memo->document()->setDocumentMargin(margin);
         memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        const int twoLines = qCeil(margin + 2 * QFontMetricsF(memo->font()).lineSpacing());
+        memo->setContentsMargins(0, 0, 0, qMax(0, memo->contentsRect().height() - twoLines));
     }
 
     QLineEdit* edit = m_ui->EditVIN;

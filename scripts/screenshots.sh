@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots: the real window under Xvfb (xcb platform) after
+# Test, at 96 dpi (docs/screenshot.png) and at twice the device pixel ratio
+# (docs/screenshot-2x.png). Builds the program in ${BUILD_DIR:-build} first;
+# PROGRAM= names another binary (an installed one, say).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build}
+if [ -z "${PROGRAM:-}" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --target zodavavi >/dev/null
+fi
+program=${PROGRAM:-$build/zodavavi}
+
+display_fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_fd" 2>/dev/null &
+xvfb_pid=$!
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    kill "$xvfb_pid" 2>/dev/null
+    rm -f "$display_fd"
+}
+trap cleanup EXIT
+for _ in $(seq 100); do
+    [ -s "$display_fd" ] && break
+    sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$display_fd")
+export QT_QPA_PLATFORM=xcb
+unset QT_SCREEN_SCALE_FACTORS
+
+shoot() { # scale output
+    QT_SCALE_FACTOR=$1 "$program" 2>/dev/null &
+    app_pid=$!
+    local window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "^Zubo's VIN Zodavavi\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+        sleep 0.1
+    done
+    [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+    # Without a window manager the keyboard follows the pointer: rest it on the
+    # window, then Tab from the input field to Test and press it.
+    xdotool mousemove --window "$window" 5 5
+    xdotool key Tab Tab Tab Tab space
+    sleep 1
+    import -window "$window" "$2"
+    kill "$app_pid"
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    echo "$2: $(identify -format '%wx%h' "$2")"
+}
+
+shoot 1 docs/screenshot.png
+shoot 2 docs/screenshot-2x.png
