@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -202,8 +203,7 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
     QLineEdit* edit = m_ui->EditVIN;
     edit->setValidator(new VinInputValidator(m_form, edit));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
-    edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText
-                              | Qt::ImhNoAutoUppercase);
+    edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
     connect(edit, &QLineEdit::textEdited, this, &MainWindow::inputEdited);
 
     connect(m_ui->ButInput, &QPushButton::clicked, this, [this] { m_form.ButInputClick(); });
@@ -240,6 +240,8 @@ void MainWindow::showMessage(std::string_view text)
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), message, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // No icon anywhere in the box, not even the one some styles put on its button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

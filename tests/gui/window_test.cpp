@@ -30,6 +30,7 @@ struct CaughtMessage {
     QString text;
     QMessageBox::Icon icon;
     QStringList buttons;
+    bool buttonIcons;
     bool commandWaiting; // the command that raised the box had not yet returned
 };
 
@@ -45,9 +46,12 @@ std::vector<CaughtMessage> catchMessages(const std::function<void()>& action)
         if (!box || !box->isVisible())
             return;
         QStringList buttons;
-        for (QAbstractButton* button : box->buttons())
+        bool buttonIcons = false;
+        for (QAbstractButton* button : box->buttons()) {
             buttons << button->text().remove(QLatin1Char('&'));
-        caught.push_back({box->windowTitle(), box->text(), box->icon(), buttons, !returned});
+            buttonIcons = buttonIcons || !button->icon().isNull();
+        }
+        caught.push_back({box->windowTitle(), box->text(), box->icon(), buttons, buttonIcons, !returned});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
@@ -239,6 +243,7 @@ private slots:
                                               "・アルファベットの\"O\"と数字の\"0\"を間違ってませんか？"));
         QCOMPARE(message.icon, QMessageBox::NoIcon);
         QCOMPARE(message.buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(!message.buttonIcons);
         QVERIFY(message.commandWaiting);
 
         QCOMPARE(edit->text(), QStringLiteral("1G1JS52M1W8904713"));
