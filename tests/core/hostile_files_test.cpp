@@ -332,6 +332,9 @@ struct LargeFile {
     std::string tail;        // kTaggedSections in the file's encoding
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LargeFile& file, std::ostream* out) { *out << file.name; }
+
 std::vector<LargeFile> largeFiles()
 {
     LargeFile cp932{"CodePage932", "", "", std::string(kTaggedSections)};
