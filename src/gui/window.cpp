@@ -163,7 +163,8 @@ void installFontSubstitutions()
                                 QStringLiteral("IPAGothic"), QStringLiteral("Droid Sans Fallback")};
     QFont::insertSubstitutions(QString::fromUtf8(kGothicFamily), gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     // No free font matches Arial Black's metrics; DejaVu Sans Bold comes close in
     // weight and width, so the title fills its line as designed.
     QFont::insertSubstitutions(QStringLiteral("Arial Black"),
@@ -237,8 +238,10 @@ void MainWindow::showMessage(std::string_view text)
 {
     // The message's CR LF and bare LF are both line ends here.
     QString message = toQString(text);
-    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), message, QMessageBox::Ok, this);
+    message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), message, QMessageBox::Ok,
+                    this);
     box.setTextFormat(Qt::PlainText);
     // No icon anywhere in the box, not even the one some styles put on its button.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
