@@ -118,7 +118,7 @@ TEST(RealGmVins, DecodeToWhatTheirSourcesState)
 }
 
 // The Test button's sample: a 1998 Chevrolet with an uncommon car line "JS" (the
-// file gives its known meaning and says that other J cars are unconfirmed).
+// file names the J-body line without a confirmed series, then the older meaning).
 TEST(RealGmVins, SampleOfTheTestButtonDecodesSensibly)
 {
     FakeHost host;
