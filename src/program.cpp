@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZODAVAVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.VinZodavavi"));
     zodavavi::installFontSubstitutions();
+    zodavavi::installApplicationFont();
 
     // Joined before the window asks for its fonts, so they are never read twice.
     fontConfiguration.join();

@@ -171,6 +171,15 @@ void installFontSubstitutions()
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
 
+void installApplicationFont()
+{
+    // The form's own font, 9 pt at the design resolution, stretched like the form's.
+    QFont font(QString::fromUtf8(kGothicFamily));
+    font.setPixelSize(qRound(9 * kDesignDpi / 72.0));
+    font.setStretch(kGothicStretch);
+    QGuiApplication::setFont(font);
+}
+
 MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::MainForm>()), m_form(*this, std::move(lookupPath))
 {

@@ -25,6 +25,11 @@ inline constexpr char kApplicationTitle[] = "VIN Zodavavi";
 // Process-wide; call before the first window is created. Calling it again is harmless.
 void installFontSubstitutions();
 
+// Makes the form's gothic the application's font: widgets that lay out text as they
+// are made (the input field) then load no other font first, and message boxes show
+// their Japanese text in it too. Call after installFontSubstitutions().
+void installApplicationFont();
+
 class MainWindow : public QWidget, private FormHost {
 public:
     explicit MainWindow(TMainForm::LookupPathSource lookupPath = locateLookupFile,
