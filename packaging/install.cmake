@@ -24,6 +24,10 @@ configure_file(${ZODAVAVI_PACKAGING_DIR}/${ZODAVAVI_APP_ID}.metainfo.xml.in
     ${CMAKE_CURRENT_BINARY_DIR}/${ZODAVAVI_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${ZODAVAVI_PACKAGING_DIR}/${ZODAVAVI_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${ZODAVAVI_PACKAGING_DIR}/${ZODAVAVI_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+foreach(size ${ZODAVAVI_ICON_SIZES})
+    install(FILES ${ZODAVAVI_PACKAGING_DIR}/icons/${ZODAVAVI_APP_ID}-${size}.png
+        DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${ZODAVAVI_APP_ID}.png)
+endforeach()
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZODAVAVI_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 
 # cpack -G DEB in the build tree makes the Debian package.
@@ -41,9 +45,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "VIN Zodavavi maintainers <maintainers@zodavavi.invalid>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The Qt libraries the program links come from dpkg-shlibdeps; what it loads at run
-# time (SVG icon plugin) and the fonts its window asks for are named here.
+# The libraries the program links come from dpkg-shlibdeps; the fonts its window
+# asks for are named here. (Its window icon is PNG, so no SVG plugin is needed.)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-ipafont-gothic, fonts-liberation2, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-liberation2, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

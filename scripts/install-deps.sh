@@ -9,7 +9,7 @@ packages=(
     # core tests, benchmarks, fuzzing
     googletest libgtest-dev libgmock-dev libbenchmark-dev libinih-dev clang libclang-rt-14-dev libfuzzer-14-dev
     # the window
-    qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-svg-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libfontconfig-dev
     # fonts the window asks for: the Japanese gothic and free twins of Arial
     fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core fontconfig
     # running and looking at the window without a screen, install checks

@@ -2,6 +2,8 @@
 // message loop. The program reads no command line of its own and saves nothing.
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 
 #include <thread>
@@ -32,9 +34,18 @@ int main(int argc, char* argv[])
     fontConfiguration.join();
     zodavavi::MainWindow window;
     window.show();
-    // Rendering the SVG icon loads the SVG module; it waits until the window is up.
+    // The icon is read once the window is up: it is not part of the window's first
+    // frame. Its PNG sizes are resources (packaging/icons). The reader is held to
+    // Qt's built-in PNG reader: left to detect the format it would first load every
+    // image-format plugin, the SVG module with one of them, to ask each about it.
     QTimer::singleShot(0, &window, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.zodavavi.VinZodavavi.svg")));
+        QIcon icon;
+        for (const int size : {16, 32, 48, 64, 128}) {
+            QImageReader reader(QStringLiteral(":/icons/org.zodavavi.VinZodavavi-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        QApplication::setWindowIcon(icon);
     });
     return QApplication::exec();
 }
