@@ -59,25 +59,41 @@ static_assert([] {
     return true;
 }(), "the catalogue lists every field in declaration order");
 
-// The rows of the copy text, caption then value. The body style row is not part
-// of it, and the cylinders come before the displacement.
-constexpr std::array<std::pair<Field, Field>, 15> kCopyRows = {{
+constexpr std::array<CaptionedField, kCaptionedFieldCount> kRows = {{
     {Field::LabelVin, Field::EditVIN},
     {Field::LabelTVinSystem, Field::LabelVinSystem},
     {Field::LabelTCountry, Field::LabelCountry},
     {Field::LabelTMANUFACTUER, Field::LabelMANUFACTUER},
     {Field::LabelTMake, Field::LabelMAKE},
     {Field::Label_45, Field::Label_45C},
+    {Field::Label_6, Field::Label_6C},
     {Field::Label_7, Field::Label_7C},
     {Field::Label_8_1, Field::Label_8_1C},
-    {Field::Label_8_3, Field::Label_8_3C},
     {Field::Label_8_2, Field::Label_8_2C},
+    {Field::Label_8_3, Field::Label_8_3C},
     {Field::Label_8_4, Field::Label_8_4C},
     {Field::Label_8_6, Field::Label_8_6C},
     {Field::Label_10, Field::Label_10C},
     {Field::Label_11, Field::Label_11C},
     {Field::Label_12, Field::Label_12C},
 }};
+
+// The value fields of the copy text's lines, each after its caption. The body
+// style row is not part of it, and the cylinders come before the displacement.
+constexpr std::array<Field, 15> kCopiedValues = {
+    Field::EditVIN,    Field::LabelVinSystem, Field::LabelCountry, Field::LabelMANUFACTUER, Field::LabelMAKE,
+    Field::Label_45C,  Field::Label_7C,       Field::Label_8_1C,   Field::Label_8_3C,       Field::Label_8_2C,
+    Field::Label_8_4C, Field::Label_8_6C,     Field::Label_10C,    Field::Label_11C,        Field::Label_12C,
+};
+
+constexpr Field captionOf(Field value)
+{
+    for (const CaptionedField& row : kRows) {
+        if (row.value == value)
+            return row.caption;
+    }
+    return value;
+}
 
 // The sections, captions and engine sections that differ between the VIN systems.
 struct EngineSections {
@@ -101,6 +117,8 @@ const std::array<Field, kFieldCount>& allFields()
     }();
     return fields;
 }
+
+const std::array<CaptionedField, kCaptionedFieldCount>& captionedFields() { return kRows; }
 
 std::string_view fieldName(Field field) { return info(field).name; }
 
@@ -245,8 +263,8 @@ void TMainForm::DecodeVIN()
 std::string TMainForm::copyText() const
 {
     std::string result;
-    for (const auto& [caption, value] : kCopyRows) {
-        result += text(caption);
+    for (const Field value : kCopiedValues) {
+        result += text(captionOf(value));
         result += text(value);
         result += "\r\n";
     }

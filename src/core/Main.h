@@ -47,6 +47,17 @@ std::string_view fieldName(Field field);
 // The text a field shows when the window opens: its caption, or empty for a value field.
 std::string_view initialText(Field field);
 
+// A row of the form: a caption label and the value field it names. The group
+// caption Label_8 names no field of its own and is in no row.
+struct CaptionedField {
+    Field caption;
+    Field value;
+};
+inline constexpr std::size_t kCaptionedFieldCount = 16;
+
+// Every row, in the order of the window, top to bottom.
+const std::array<CaptionedField, kCaptionedFieldCount>& captionedFields();
+
 // Controls the model moves the keyboard focus to.
 enum class FocusTarget { EditVIN, ButInput };
 

@@ -34,26 +34,6 @@ constexpr double kDesignDpi = 96.0;
 constexpr char kGothicFamily[] = "ＭＳ Ｐゴシック";
 constexpr int kGothicStretch = 94;
 
-// Each value field with the caption that names it, for screen readers.
-constexpr std::array<std::pair<Field, Field>, 16> kCaptionOf = {{
-    {Field::LabelVin, Field::EditVIN},
-    {Field::LabelTVinSystem, Field::LabelVinSystem},
-    {Field::LabelTCountry, Field::LabelCountry},
-    {Field::LabelTMANUFACTUER, Field::LabelMANUFACTUER},
-    {Field::LabelTMake, Field::LabelMAKE},
-    {Field::Label_45, Field::Label_45C},
-    {Field::Label_6, Field::Label_6C},
-    {Field::Label_7, Field::Label_7C},
-    {Field::Label_8_1, Field::Label_8_1C},
-    {Field::Label_8_2, Field::Label_8_2C},
-    {Field::Label_8_3, Field::Label_8_3C},
-    {Field::Label_8_4, Field::Label_8_4C},
-    {Field::Label_8_6, Field::Label_8_6C},
-    {Field::Label_10, Field::Label_10C},
-    {Field::Label_11, Field::Label_11C},
-    {Field::Label_12, Field::Label_12C},
-}};
-
 constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 
 QString toQString(std::string_view utf8)
@@ -222,8 +202,8 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
 
     for (const Field field : allFields())
         showField(field);
-    for (const auto& pair : kCaptionOf)
-        describeValueOf(pair.first);
+    for (const CaptionedField& row : captionedFields())
+        describeValueOf(row.caption);
     m_ui->ButClip->setEnabled(m_form.isButClipEnabled());
     edit->setFocus(Qt::OtherFocusReason);
 }
@@ -304,7 +284,7 @@ void MainWindow::showField(Field field)
 // input field and the memos, which show no name of their own, are named by it too.
 void MainWindow::describeValueOf(Field caption)
 {
-    for (const auto& [captionField, valueField] : kCaptionOf) {
+    for (const auto& [captionField, valueField] : captionedFields()) {
         if (captionField != caption)
             continue;
         QWidget* value = m_widgets[index(valueField)];
