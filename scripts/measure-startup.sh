@@ -24,17 +24,10 @@ baseline=${BASELINE:-$build/minimal_window}
 reference=$build/label_window
 probe=$build/bench/window_probe
 
-# A display of its own; Xvfb tells which one it picked.
-display_fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_fd" 2>/dev/null &
-xvfb_pid=$!
+# A display of its own.
+source scripts/xvfb.sh
+start_xvfb 1280x1024
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_fd"' EXIT
-for _ in $(seq 100); do
-    [ -s "$display_fd" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$display_fd")
-export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS

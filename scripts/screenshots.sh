@@ -13,9 +13,8 @@ if [ -z "${PROGRAM:-}" ]; then
 fi
 program=${PROGRAM:-$build/zodavavi}
 
-display_fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$display_fd" 2>/dev/null &
-xvfb_pid=$!
+source scripts/xvfb.sh
+start_xvfb 1600x1200
 app_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -23,12 +22,6 @@ cleanup() {
     rm -f "$display_fd"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [ -s "$display_fd" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(head -n 1 "$display_fd")
-export QT_QPA_PLATFORM=xcb
 unset QT_SCREEN_SCALE_FACTORS
 
 shoot() { # scale output
