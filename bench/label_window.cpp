@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A reference for the start-up measurement: the minimal window plus one label of
 // Japanese text in the form's gothic. Beside minimal_window it shows what drawing
 // any text at all costs (font configuration, one font file, shaping), which no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cost of one decoding, beside the parse of the same bytes by inih, a fast C
 // INI parser, as the baseline.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up baseline: a Qt Widgets program with one empty window, built like
 // the program itself. scripts/measure-startup.sh compares the two.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program on the current X display and reports how long it took until
 // its first top-level window was mapped, and the program's peak resident memory.
 //

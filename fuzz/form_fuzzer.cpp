@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the form model with any input text through Enter, Test and the copy
 // text, against lookup files of several kinds (present, empty, missing, a
 // directory, and fuzzed bytes).

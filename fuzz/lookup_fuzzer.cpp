@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds any bytes to the lookup-file reader as the content of the file and asks
 // any section and key, plus every section a decoding asks.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets from the test fixtures.
 
 Run from anywhere; rewrites fuzz/corpus/lookup and fuzz/corpus/form. A lookup seed

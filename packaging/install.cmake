@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Install layout: the program and its lookup file together in a folder of their
 # own, since the program finds the lookup file beside its real path; a symlink in
 # bin/ for the command line; desktop entry, icon and AppStream metadata where

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan on) and runs
 # each for a bounded time, both at once. Usage: scripts/fuzz.sh [seconds-per-target]
 # (default 60). The corpus each run grows is kept in the build directory, so

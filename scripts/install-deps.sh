@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, testing and running need, and
 # only those that are missing. Uses sudo when not run as root.
 set -euo pipefail

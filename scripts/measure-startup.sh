@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the program's start-up time (from starting it to its window being
 # mapped) and its peak resident memory under Xvfb, over repeated runs, beside a
 # minimal Qt Widgets program with one empty window from the same build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the README's screenshots: the real window under Xvfb (xcb platform) after
 # Test, at 96 dpi (docs/screenshot.png) and at twice the device pixel ratio
 # (docs/screenshot-2x.png). Builds the program in ${BUILD_DIR:-build} first;

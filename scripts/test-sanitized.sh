@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in its
 # own build directory and runs the whole test suite that way. Any report fails it.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that look at the real window: starts Xvfb on a display
 # of its own (Xvfb tells which one it picked) and points DISPLAY and the xcb
 # platform at it. Usage: start_xvfb WIDTHxHEIGHT; sets xvfb_pid and display_fd,

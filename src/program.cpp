@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up: the application object, its name and version, the main form, the
 // message loop. The program reads no command line of its own and saves nothing.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main form as a model: every display field of the window as a named text,
 // the copy button's state, and the commands behind the three buttons. It runs
 // without any window; what it cannot do itself it asks of a FormHost.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lookup file: an INI-form text file beside the executable that holds every
 // meaning of every VIN character. TIniFile answers section/key look-ups by the
 // rules of the Windows profile-string reader, so files written for that reader

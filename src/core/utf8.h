@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small UTF-8 helpers shared by the VIN rules and the lookup reader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules of the VIN text itself: what the input field accepts, the check
 // character, and which of the two VIN systems character 3 selects.
 #pragma once

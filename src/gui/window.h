@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the form description of MainForm.ui bound to the form model.
 // The model owns every text and state; the window shows them and forwards the
 // user's input and clicks.

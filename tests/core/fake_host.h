@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A FormHost that records what the form asks of its window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hostile lookup files, end to end through the form model: whatever lies at the
 // lookup path, Enter on a valid VIN gives the "no file" message or a decoding
 // with the file's values or the fallback text; it never crashes, hangs or holds

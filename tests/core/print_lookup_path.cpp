@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the lookup file the running executable would read, for the locating test.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A lookup file that answers each look-up of the sample VIN, and of the truck VIN
 // 1GCEK14T?XE123456, with "section/key", so a field shows which entry it was read from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real GM VINs decoded through the form model with the shipped lookup file. Each
 // VIN is published by the source named beside it, which also states the vehicle;
 // what the positions mean follows GM's own VIN tables (service manual vehicle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped lookup file itself: its encoding, its sections and keys, and that
 // the program's reader sees every value exactly as it is written.
 #include <gtest/gtest.h>

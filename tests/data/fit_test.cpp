@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every value of the shipped lookup file fits the field that shows it, measured
 // with the window's font (12 px IPAPGothic at 96 dpi): one line within a label's
 // width, or at most two wrapped lines within a memo's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the shipped lookup file as text, line by line, for the tests that check
 // its form, its keys and the width of its values. Stricter than the program's
 // reader: every line must be blank, a note, a section header or a key line.

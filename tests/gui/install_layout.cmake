@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh staging prefix and checks the layout the
 # desktop and the program rely on: the program and its lookup file side by side
 # in a folder of their own, bin/zodavavi a relative symlink to the program.

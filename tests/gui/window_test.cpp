@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window's widgets, driven as a user would: clicks, typed keys, paste,
 // Tab and Return. Every test opens a window of its own.
 #include <QApplication>
