@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "lookup.h"
+#include "sections.h"
 #include "utf8.h"
 
 namespace {
@@ -77,10 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string answer = plain.ReadString(section, key, kDefault);
     checkResult(answer);
 
+    // A reader that lists its sections first answers like one that does not, and
+    // every name it lists parses as a plain or conditional section name.
     zodavavi::TIniFile located = zodavavi::TIniFile::fromBytes(std::string(file));
-    located.locateSections({"1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3",
-                            "8_4", "8_6", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
-                            "8B_4", "8B_6", "10", "11", section});
+    for (const std::string& name : located.ReadSections()) {
+        const zodavavi::SectionName parsed = zodavavi::parseSectionName(name);
+        require(parsed.isMalformed() ? parsed.conditions.empty() : true);
+        require(!zodavavi::conditionsHold(parsed, key) || !parsed.isMalformed());
+    }
     require(located.ReadString(section, key, kDefault) == answer);
     require(located.ReadString(swapAsciiCase(section), swapAsciiCase(key), kDefault) == answer);
 
