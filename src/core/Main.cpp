@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Main.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -229,31 +230,29 @@ public:
     VinLookup(TIniFile& ini, std::string_view vin) : m_ini(ini)
     {
         for (std::string& name : ini.ReadSections()) {
+            if (name.find(' ') == std::string::npos)
+                continue; // a plain section
             const SectionName parsed = parseSectionName(name);
-            if (parsed.isConditional() && conditionsHold(parsed, vin))
-                m_applying.push_back({foldedAscii(parsed.base), std::move(name)});
+            if (conditionsHold(parsed, vin))
+                m_applying[foldedAscii(parsed.base)].push_back(std::move(name));
         }
     }
 
     std::string read(std::string_view section, std::string_view key)
     {
-        if (!m_applying.empty()) {
-            const std::string base = foldedAscii(section);
-            for (const Applying& candidate : m_applying) {
-                if (candidate.base == base && m_ini.ValueExists(candidate.name, key))
-                    return m_ini.ReadString(candidate.name, key, kFallbackText);
+        if (const auto found = m_applying.find(foldedAscii(section)); found != m_applying.end()) {
+            for (const std::string& name : found->second) {
+                if (m_ini.ValueExists(name, key))
+                    return m_ini.ReadString(name, key, kFallbackText);
             }
         }
         return m_ini.ReadString(section, key, kFallbackText);
     }
 
 private:
-    struct Applying {
-        std::string base; // the plain name, folded
-        std::string name; // the whole section name
-    };
     TIniFile& m_ini;
-    std::vector<Applying> m_applying; // file order
+    // The conditional sections whose conditions hold, by their folded plain name, in file order.
+    std::unordered_map<std::string, std::vector<std::string>> m_applying;
 };
 
 } // namespace

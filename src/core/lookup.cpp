@@ -206,6 +206,11 @@ std::string_view cutToValueLimit(std::string_view value, Encoding encoding)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -327,9 +332,7 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return std::string(name);
-        const bool ascii = std::all_of(name.begin(), name.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii)
+        if (isAscii(name))
             return std::string(name);
         return utf8ToCp932().convert(name, 1, false);
     }
@@ -338,6 +341,8 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return sanitizeUtf8(value);
+        if (isAscii(value)) // section names and keys mostly are: no conversion needed
+            return std::string(value);
         return cp932ToUtf8().convert(value, 1, true).value_or(std::string{});
     }
 
