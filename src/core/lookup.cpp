@@ -305,8 +305,32 @@ struct TIniFile::Content {
     Encoding encoding = Encoding::Utf8;
     std::string_view encodingName = "UTF-8";
     bool indexed = false;
-    std::vector<Section> sections;                        // file order, first of duplicates only
-    std::unordered_map<std::string, std::size_t> byName; // folded name -> index into sections
+    std::vector<Section> sections; // file order, first of duplicates only
+
+    // Names hash and compare as namesEqual sees them: ASCII letters without case,
+    // double-byte characters exactly.
+    struct NameHash {
+        Encoding encoding;
+        std::size_t operator()(std::string_view name) const
+        {
+            std::size_t hash = 14695981039346656037u;
+            for (std::size_t pos = 0; pos < name.size();) {
+                const std::size_t length = charLength(name, pos, encoding);
+                for (std::size_t i = 0; i < length; ++i) {
+                    const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
+                    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+                }
+                pos += length;
+            }
+            return hash;
+        }
+    };
+    struct NameEqual {
+        Encoding encoding;
+        bool operator()(std::string_view a, std::string_view b) const { return namesEqual(a, b, encoding); }
+    };
+    // Section name (a view into data) -> index into sections; made with the index.
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> byName;
 
     void setBytes(std::string bytes)
     {
@@ -373,20 +397,6 @@ struct TIniFile::Content {
         return utf8ToCp932().convert(text, 1, false).has_value();
     }
 
-    // A name with its ASCII letters in lower case; double-byte characters stay as
-    // they are, so names that fold alike are exactly those namesEqual finds equal.
-    std::string folded(std::string_view name) const
-    {
-        std::string result(name);
-        for (std::size_t pos = 0; pos < result.size();) {
-            const std::size_t length = charLength(result, pos, encoding);
-            if (length == 1)
-                result[pos] = asciiLower(result[pos]);
-            pos += length;
-        }
-        return result;
-    }
-
     // One pass over the file: every section header, the first of each name with
     // the body that follows it up to the next header.
     void index()
@@ -394,6 +404,7 @@ struct TIniFile::Content {
         if (indexed)
             return;
         indexed = true;
+        byName = decltype(byName)(16, NameHash{encoding}, NameEqual{encoding});
         std::size_t open = std::string::npos; // the section whose body is being read
         for (std::size_t pos = 0; pos < data.size();) {
             const Line line = lineAt(data, pos);
@@ -401,7 +412,7 @@ struct TIniFile::Content {
                 if (open != std::string::npos)
                     sections[open].body.end = pos;
                 open = std::string::npos;
-                if (byName.emplace(folded(*name), sections.size()).second) {
+                if (byName.emplace(*name, sections.size()).second) {
                     open = sections.size();
                     sections.push_back({*name, Range{line.next, data.size()}});
                 }
@@ -413,7 +424,7 @@ struct TIniFile::Content {
     const Section* find(std::string_view name)
     {
         index();
-        const auto it = byName.find(folded(name));
+        const auto it = byName.find(name);
         return it == byName.end() ? nullptr : &sections[it->second];
     }
 
