@@ -2,16 +2,9 @@
 #include "lookup.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
-#include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "utf8.h"
 
@@ -20,28 +13,15 @@ namespace zodavavi {
 // ---------------------------------------------------------------------------
 // Locating the file
 
-std::filesystem::path executablePath()
-{
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    // The kernel marks a binary that was replaced on disk while running (a package
-    // upgrade); its lookup file is still the one beside the new binary.
-    constexpr std::string_view deleted = " (deleted)";
-    std::string text = path.native();
-    if (text.size() > deleted.size() && text.ends_with(deleted))
-        path = text.substr(0, text.size() - deleted.size());
-    return path;
-}
-
 std::filesystem::path lookupPathFor(const std::filesystem::path& executable)
 {
-    std::string name = executable.filename().native();
+    auto name = executable.filename().native(); // wide on Windows
     const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
+    if (dot != decltype(name)::npos)
         name.erase(dot);
-    return executable.parent_path() / (name + ".ini");
+    std::filesystem::path file(std::move(name));
+    file += ".ini";
+    return executable.parent_path() / file;
 }
 
 std::filesystem::path locateLookupFile()
@@ -61,85 +41,7 @@ bool lookupFileExists(const std::filesystem::path& path)
 
 namespace {
 
-constexpr std::string_view kInvalidMark = "・"; // what bytes that are no valid text become
-
 enum class Encoding { Utf8, Cp932 };
-
-// One iconv conversion descriptor, closed with its owner.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts `in`. Invalid input is replaced by kInvalidMark, skipping
-    // `invalidStep` bytes, when `markInvalid` is set; otherwise it fails the
-    // conversion (nullopt).
-    std::optional<std::string> convert(std::string_view in, std::size_t invalidStep,
-                                       bool markInvalid) const
-    {
-        if (!valid())
-            return std::nullopt;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        // A whole UTF-16 file passes through here: convert it in pieces, so the
-        // peak memory is the input and the output once each. The reserve costs no
-        // memory until it is written.
-        std::string out;
-        out.reserve(in.size() / 2 * 3);
-        std::vector<char> buffer(std::clamp<std::size_t>(in.size() * 2, 64, 64 * 1024));
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            std::size_t outLeft = buffer.size();
-            const std::size_t result = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), buffer.size() - outLeft);
-            if (result != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!markInvalid)
-                return std::nullopt;
-            out.append(kInvalidMark);
-            if (errno == EINVAL) // an incomplete sequence at the end
-                break;
-            const std::size_t step = std::min(invalidStep, inLeft);
-            inPtr += step;
-            inLeft -= step;
-        }
-        return out;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-// The decoders of a file's text, opened once per process: iconv_open is not free
-// and a decoding asks for some twenty values.
-const Converter& cp932ToUtf8()
-{
-    static const Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-const Converter& utf8ToCp932()
-{
-    static const Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-std::string utf16leToUtf8(std::string_view bytes)
-{
-    static const Converter converter("UTF-8", "UTF-16LE");
-    return converter.convert(bytes, 2, true).value_or(std::string{});
-}
 
 // A UTF-8 text with every invalid byte replaced by kInvalidMark.
 std::string sanitizeUtf8(std::string_view text)
@@ -324,14 +226,14 @@ struct TIniFile::Content {
                                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (ascii)
             return std::string(name);
-        return utf8ToCp932().convert(name, 1, false);
+        return utf8ToCp932(name);
     }
 
     std::string toUtf8(std::string_view value) const
     {
         if (encoding == Encoding::Utf8)
             return sanitizeUtf8(value);
-        return cp932ToUtf8().convert(value, 1, true).value_or(std::string{});
+        return cp932ToUtf8(value);
     }
 
     const Located* find(std::string_view name) const
@@ -414,46 +316,12 @@ TIniFile::TIniFile(TIniFile&&) noexcept = default;
 TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
 TIniFile::~TIniFile() = default;
 
-namespace {
-
-// The file's bytes, or empty when it is no regular file, is too large or cannot be
-// read. Opened without blocking, so a FIFO swapped in after the existence test
-// cannot hang the caller.
-std::string readLookupFile(const std::filesystem::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= kMaxLookupFileBytes) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-        }
-        // A file that shrank while being read ends where reading ended; one that
-        // grew is read as it was when opened.
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-} // namespace
-
 TIniFile::Content& TIniFile::content()
 {
     if (!m_content) {
         auto content = std::make_unique<Content>();
         try {
-            content->setBytes(readLookupFile(m_path));
+            content->setBytes(readRegularFile(m_path, kMaxLookupFileBytes));
         } catch (const std::bad_alloc&) {
             content = std::make_unique<Content>(); // too large to hold: unreadable
         }

@@ -2,26 +2,13 @@
 #include "vin.h"
 
 #include <array>
-#include <clocale>
-#include <cwctype>
-#include <locale.h>
 
+#include "platform.h"
 #include "utf8.h"
 
 namespace zodavavi {
 
 namespace {
-
-// Upper case by Unicode's simple mapping, whatever locale the process runs in.
-char32_t toUpper(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-    static const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (utf8Locale == locale_t{})
-        return c;
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8Locale));
-}
 
 // Letter values of the check-digit rule. "O" counts 6 here, where the VIN
 // standard gives it none; "I" and "Q" count 0 like every character not listed.
