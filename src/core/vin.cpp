@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "vin.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform.h"
@@ -43,6 +44,33 @@ std::string normalizeVinInput(std::string_view text)
     for (std::size_t pos = 0; pos < text.size() && count < kMaxVinLength; ++count)
         appendUtf8(result, toUpper(decodeUtf8(text, pos)));
     return result;
+}
+
+std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view after, std::size_t cursor)
+{
+    const std::vector<std::string_view> old = splitCharacters(before);
+    const std::vector<std::string_view> edited = splitCharacters(after);
+    if (edited.size() <= kMaxVinLength)
+        return InputEdit{normalizeVinInput(after), std::min(cursor, edited.size())};
+
+    // What the edit left alone at either end; the rest is what it inserted.
+    std::size_t prefix = 0;
+    while (prefix < old.size() && prefix < edited.size() && old[prefix] == edited[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < old.size() - prefix && suffix < edited.size() - prefix &&
+           old[old.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+        ++suffix;
+    const std::size_t kept = prefix + suffix;
+    if (kept >= kMaxVinLength)
+        return std::nullopt;
+    const std::size_t room = kMaxVinLength - kept;
+    std::string text;
+    for (std::size_t i = 0; i < prefix + room; ++i)
+        text += edited[i];
+    for (std::size_t i = edited.size() - suffix; i < edited.size(); ++i)
+        text += edited[i];
+    return InputEdit{normalizeVinInput(text), prefix + room};
 }
 
 std::vector<std::string_view> splitCharacters(std::string_view utf8)
