@@ -107,16 +107,9 @@ bool LineSource::next(std::string& line)
 // ---------------------------------------------------------------------------
 // Decoding
 
-Decoder::Decoder(std::filesystem::path lookupFile)
-    : m_lookupFile(std::move(lookupFile)), m_form(*this, [this] { return m_lookupFile; })
+Decoder::Decoder(const std::filesystem::path& lookupFile)
+    : m_lookup(lookupFile), m_form(*this, [lookupFile] { return lookupFile; })
 {
-}
-
-void Decoder::showMessage(std::string_view text)
-{
-    if (text == kNoLookupFileMessage)
-        m_lookupMissing = true;
-    m_message = text;
 }
 
 Decoded Decoder::decode(std::string_view input)
@@ -128,10 +121,8 @@ Decoded Decoder::decode(std::string_view input)
         result.message = std::move(m_message);
         return result;
     }
-    m_form.DecodeVIN();
-    result.ok = !m_lookupMissing;
-    if (!result.ok)
-        result.message = std::move(m_message);
+    m_form.DecodeVIN(m_lookup);
+    result.ok = true;
     return result;
 }
 

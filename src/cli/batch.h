@@ -55,28 +55,25 @@ struct Decoded {
 };
 
 // The main form without a window, decoding one VIN after another through one
-// lookup file. What the form would show in a message box is kept as the message.
+// reader of the lookup file, so the file is read once for the whole run. What the
+// form would show in a message box is kept as the message.
 class Decoder : private FormHost {
 public:
-    explicit Decoder(std::filesystem::path lookupFile);
+    explicit Decoder(const std::filesystem::path& lookupFile);
 
     // The input field's rules, CheckVIN and, when it passes, DecodeVIN.
     Decoded decode(std::string_view input);
 
     const TMainForm& form() const { return m_form; }
 
-    // True when the lookup file was gone at a decoding.
-    bool lookupFileMissing() const { return m_lookupMissing; }
-
 private:
-    void showMessage(std::string_view text) override;
+    void showMessage(std::string_view text) override { m_message = text; }
     void moveFocus(FocusTarget) override {}
     void setClipboardText(std::string_view) override {}
 
-    std::filesystem::path m_lookupFile;
+    TIniFile m_lookup;
     TMainForm m_form;
     std::string m_message;
-    bool m_lookupMissing = false;
 };
 
 // Writes the decoded VINs in one format. Records go to a C stream; errors show in

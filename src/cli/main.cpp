@@ -131,8 +131,6 @@ int decodeAll(const Options& options)
     int status = kAllDecoded;
     const auto decodeOne = [&](std::string_view input) {
         const Decoded result = decoder.decode(input);
-        if (decoder.lookupFileMissing())
-            return false;
         if (!result.ok) {
             status = kSomeWrong;
             if (format == Format::Text) {
@@ -160,11 +158,6 @@ int decodeAll(const Options& options)
             std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram.data(), std::strerror(errno));
             return finish(kFailure);
         }
-    }
-    if (decoder.lookupFileMissing()) {
-        std::fprintf(stderr, "%s: %s: %s (the lookup file went away)\n", kProgram.data(), lookup.c_str(),
-                     std::string(kNoLookupFileMessage).c_str());
-        return finish(kFailure);
     }
     return finish(status);
 }

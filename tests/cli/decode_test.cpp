@@ -242,7 +242,7 @@ TEST_F(DecodeTest, OddInputLinesNeitherCrashNorHoldMoreThanTheInputField)
     EXPECT_TRUE(lines[3].starts_with("{\"vin\":\"1G1\\u0000\uFFFD\uFFFDJS52MXW8904\",")) << lines[3];
 }
 
-TEST_F(DecodeTest, AnswersEachLineOfAPipeBeforeTheNextArrives)
+TEST_F(DecodeTest, AnswersEachLineOfAPipeAtOnceAndReadsTheLookupFileOnce)
 {
     int toChild[2];
     int fromChild[2];
@@ -267,16 +267,26 @@ TEST_F(DecodeTest, AnswersEachLineOfAPipeBeforeTheNextArrives)
     const std::string line = kCar + "\n";
     ASSERT_EQ(write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
     std::string answer;
+    char buffer[4096];
     while (answer.find('\n') == std::string::npos) {
         pollfd ready{fromChild[0], POLLIN, 0};
         ASSERT_EQ(poll(&ready, 1, 30000), 1) << "no answer while standard input stays open";
-        char buffer[4096];
         const ssize_t got = read(fromChild[0], buffer, sizeof buffer);
         ASSERT_GT(got, 0);
         answer.append(buffer, static_cast<std::size_t>(got));
     }
-    EXPECT_TRUE(answer.starts_with("{\"vin\":\"" + kCar + "\""));
+    EXPECT_TRUE(answer.starts_with("{\"vin\":\"" + kCar + "\",\"vin_system\":\"car\","));
+
+    // The file was read for the first VIN and is not read again: an edit made now
+    // shows in the next run, not in this one.
+    dir.write("lookup.ini", "[VIN_SYSTEM]\n1=edited\n");
+    ASSERT_EQ(write(toChild[1], line.data(), line.size()), static_cast<ssize_t>(line.size()));
     close(toChild[1]);
+    for (ssize_t got; (got = read(fromChild[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    EXPECT_EQ(answer.find("edited"), std::string::npos) << answer;
+    EXPECT_EQ(std::count(answer.begin(), answer.end(), '\n'), 2) << answer;
+    EXPECT_NE(run({kCar}).out.find("VIN SYSTEM:edited\n"), std::string::npos);
     close(fromChild[0]);
     int status = 0;
     waitpid(pid, &status, 0);
