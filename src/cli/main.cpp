@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 
 #include "Main.h"
 #include "batch.h"
+#include "check_lookup.h"
 #include "lookup.h"
 
 using namespace zodavavi;
@@ -37,6 +39,7 @@ void printUsage(std::FILE* out)
 {
     std::fputs(
         "Usage: zodavavi-decode [OPTION]... [VIN]...\n"
+        "  or:  zodavavi-decode --check-lookup [FILE]...\n"
         "Decode GM Vehicle Identification Numbers as the VIN Zodavavi window does.\n"
         "With no VIN, read one VIN per line from standard input.\n"
         "\n"
@@ -48,11 +51,15 @@ void printUsage(std::FILE* out)
         "                        (CSV records always end so)\n"
         "  -l, --lookup=FILE     read FILE as the lookup file (default: zodavavi.ini\n"
         "                        beside the program)\n"
+        "      --check-lookup    check each FILE (by default the lookup file) as the\n"
+        "                        decoder reads it and report every problem as\n"
+        "                        FILE:LINE: message\n"
         "  -h, --help            show this help and exit\n"
         "  -V, --version         show the version and exit\n"
         "\n"
-        "Exit status: 0 when every VIN was decoded, 1 when some VIN failed the check,\n"
-        "2 on a usage error, a missing lookup file or output that could not be written.\n",
+        "Exit status: 0 when every VIN was decoded (or no file has a problem), 1 when\n"
+        "some VIN failed the check (or a file has a problem), 2 on a usage error, a\n"
+        "missing lookup file or output that could not be written.\n",
         out);
 }
 
@@ -91,6 +98,7 @@ std::string terminalText(std::string_view text)
 }
 
 struct Options {
+    bool checkLookup = false;
     std::optional<Format> format;
     bool crlf = false;
     std::filesystem::path lookup;
@@ -104,6 +112,34 @@ int finish(int status)
         return kFailure;
     }
     return status;
+}
+
+int checkAll(const Options& options)
+{
+    if (options.format || options.crlf)
+        return usageError("--check-lookup takes no --format or --crlf");
+    std::vector<std::filesystem::path> files(options.operands.begin(), options.operands.end());
+    if (files.empty())
+        files.push_back(options.lookup.empty() ? defaultLookupFile() : options.lookup);
+    else if (!options.lookup.empty())
+        return usageError("--check-lookup takes either --lookup or FILE operands");
+
+    int status = kAllDecoded;
+    for (const std::filesystem::path& file : files) {
+        if (file.empty())
+            return usageError("an empty lookup file name");
+        std::string error;
+        const std::optional<std::size_t> problems = checkLookupFile(file, file.native(), stdout, error);
+        if (!problems) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "%s: %s: cannot read the lookup file: %s\n", kProgram.data(), file.c_str(),
+                         error.c_str());
+            status = kFailure;
+        } else if (*problems > 0 && status == kAllDecoded) {
+            status = kSomeWrong;
+        }
+    }
+    return finish(status);
 }
 
 int decodeAll(const Options& options)
@@ -166,11 +202,12 @@ int decodeAll(const Options& options)
 
 int main(int argc, char** argv)
 {
-    enum LongOnly { Crlf = 256 };
+    enum LongOnly { Crlf = 256, CheckLookup };
     static const option longOptions[] = {
         {"format", required_argument, nullptr, 'f'},
         {"lookup", required_argument, nullptr, 'l'},
         {"crlf", no_argument, nullptr, Crlf},
+        {"check-lookup", no_argument, nullptr, CheckLookup},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {nullptr, 0, nullptr, 0},
@@ -192,6 +229,9 @@ int main(int argc, char** argv)
         case Crlf:
             options.crlf = true;
             break;
+        case CheckLookup:
+            options.checkLookup = true;
+            break;
         case 'h':
             printUsage(stdout);
             return finish(kAllDecoded);
@@ -204,5 +244,10 @@ int main(int argc, char** argv)
     }
     for (int i = optind; i < argc; ++i)
         options.operands.emplace_back(argv[i]);
-    return decodeAll(options);
+    try {
+        return options.checkLookup ? checkAll(options) : decodeAll(options);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "%s: out of memory\n", kProgram.data());
+        return kFailure;
+    }
 }
