@@ -197,15 +197,17 @@ void appendCsvField(std::string& out, std::string_view text)
 
 void appendTsvField(std::string& out, std::string_view text)
 {
-    for (const char c : text) {
-        switch (c) {
+    for (std::size_t special; (special = text.find_first_of("\t\n\r\\")) != std::string_view::npos;) {
+        out.append(text.substr(0, special));
+        switch (text[special]) {
         case '\t': out += "\\t"; break;
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
-        case '\\': out += "\\\\"; break;
-        default: out += c;
+        default: out += "\\\\"; break;
         }
+        text.remove_prefix(special + 1);
     }
+    out.append(text);
 }
 
 void appendJsonString(std::string& out, std::string_view text)

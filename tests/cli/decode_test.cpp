@@ -46,7 +46,7 @@ const std::string kLookup = "[1]\n"
                             "[45]\n"
                             "JS=" + kLongValue + "\n"
                             "[6]\n"
-                            "5=sedan\n"
+                            "5=sedan\\wagon\n"
                             "[4_1]\n"
                             "E=6,001-7,000 lb\n"
                             "[4_2]\n"
@@ -134,20 +134,22 @@ TEST_F(DecodeTest, TextIsTheCopyTextWithTerminalLineEnds)
 TEST_F(DecodeTest, TableFormatsQuoteWhatTheirSeparatorsCannotHold)
 {
     const std::vector<std::string> car = {kCar, "car", "USA, Michigan", "GM \"Detroit\"", "Chevrolet",
-                                          kLongValueRead, "sedan", U, U, U, U, U, U, "1998", U, "904713", "ok", ""};
+                                          kLongValueRead, "sedan\\wagon", U, U, U, U, U, U, "1998", U, "904713", "ok", ""};
     const std::vector<std::string> truckTsv = {
         kTruck, "truck", "Canada", "GM \"Detroit\"", "Chevrolet Truck", "6,001-7,000 lb\\nhydraulic\\tbrakes\\n4x4",
         U, U, U, U, U, U, U, U, U, "234567", "ok", ""};
     const std::vector<std::string> truckCsv = {
         kTruck, "truck", "Canada", "\"GM \"\"Detroit\"\"\"", "Chevrolet Truck", "\"6,001-7,000 lb\nhydraulic\tbrakes\n4x4\"",
         U, U, U, U, U, U, U, U, U, "234567", "ok", ""};
+    std::vector<std::string> carTsv = car;
+    carTsv[6] = "sedan\\\\wagon";
     std::vector<std::string> carCsv = car;
     carCsv[2] = "\"USA, Michigan\"";
     carCsv[3] = "\"GM \"\"Detroit\"\"\"";
 
     RunResult result = run({kCar, kTruck}); // tsv for several VINs
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, join(kHeader, "\t") + "\n" + join(car, "\t") + "\n" + join(truckTsv, "\t") + "\n");
+    EXPECT_EQ(result.out, join(kHeader, "\t") + "\n" + join(carTsv, "\t") + "\n" + join(truckTsv, "\t") + "\n");
 
     result = run({"-f", "csv", kCar, kTruck});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -159,7 +161,7 @@ TEST_F(DecodeTest, TableFormatsQuoteWhatTheirSeparatorsCannotHold)
     EXPECT_EQ(result.out,
               "{\"vin\":\"" + kCar + "\",\"vin_system\":\"car\",\"country\":\"USA, Michigan\","
               "\"manufacturer\":\"GM \\\"Detroit\\\"\",\"make\":\"Chevrolet\",\"car_line\":\"" + kLongValueRead +
-              "\",\"body_style\":\"sedan\",\"restraint\":\"不明\",\"rpo_code\":\"不明\",\"displacement\":\"不明\","
+              "\",\"body_style\":\"sedan\\\\wagon\",\"restraint\":\"不明\",\"rpo_code\":\"不明\",\"displacement\":\"不明\","
               "\"cylinders\":\"不明\",\"fuel_system\":\"不明\",\"product_in\":\"不明\",\"model_year\":\"1998\","
               "\"assembly_plant\":\"不明\",\"serial\":\"904713\",\"check\":\"ok\",\"message\":null}\n"
               "{\"vin\":\"" + kTruck + "\",\"vin_system\":\"truck\",\"country\":\"Canada\","
