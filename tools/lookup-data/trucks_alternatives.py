@@ -3,12 +3,15 @@
 """Count the truck and MPV value fields that still show " / " for the real VINs in tests/data.
 
 Run by hand from the repository root:
-    python3 tools/lookup-data/trucks_alternatives.py [--show]
+    python3 tools/lookup-data/trucks_alternatives.py [--show] [--file PATH]
+    git show REV:data/zodavavi-utf8.ini > /tmp/old.ini &&
+        python3 tools/lookup-data/trucks_alternatives.py --file /tmp/old.ini   # an older file
 
 Reads data/zodavavi-utf8.ini and every 17-character VIN with a valid check digit quoted in
 tests/data/*.cpp, decodes each truck/MPV VIN (character 3 not 1..8) by the lookup rule of the
 form model (first conditional section that holds and has the key, else the plain section, else
 "不明"), and prints, for the fields the truck sections fill, how many hold " / ".
+A test file's text after the words "made for this test" is skipped: VINs there are not real.
 """
 import pathlib
 import re
@@ -80,7 +83,8 @@ def check_digit(vin):
 def real_vins():
     found = []
     for path in sorted((ROOT / "tests" / "data").glob("*.cpp")):
-        for vin in re.findall(r'"([0-9A-HJ-NPR-Z]{17})"', path.read_text(encoding="utf-8")):
+        text = path.read_text(encoding="utf-8").split("made for this test")[0]
+        for vin in re.findall(r'"([0-9A-HJ-NPR-Z]{17})"', text):
             if check_digit(vin) == vin[8] and vin not in found:
                 found.append(vin)
     return found
@@ -95,7 +99,9 @@ def decode(sections, vin):
 
 
 def main():
-    sections = read_ini(ROOT / "data" / "zodavavi-utf8.ini")
+    path = pathlib.Path(sys.argv[sys.argv.index("--file") + 1]) if "--file" in sys.argv else \
+        ROOT / "data" / "zodavavi-utf8.ini"
+    sections = read_ini(path)
     trucks = [v for v in real_vins() if v[2] not in "12345678"]
     total = hedged = 0
     for vin in trucks:
