@@ -53,12 +53,11 @@ constexpr TruckVin kTruckVins[] = {
     {"1GCHK29U21E231713", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kThreeQuarterTon,
      "エクステンデッド キャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
     // 1984 Chevrolet K10 short bed and 1983 GMC K1500, the owners' records in the
-    // seed data of a public vehicle-records application. vPIC's 1983-1984 engine
-    // schemas give H only as a 5.0 L four-barrel V8, without an RPO code.
+    // seed data of a public vehicle-records application.
     {"1GCEK14L9EJ147915", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
      "2ドア キャブ (レギュラーキャブ)", "LS9", "5.7L (350)", "V8", "キャブレター (4バレル)", kGmV8},
     {"1GTEK14H6DJ501481", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
-     "2ドア キャブ (レギュラーキャブ)", "RPO 不明", "5.0L (305)", "V8", "キャブレター (4バレル)", kGmV8},
+     "2ドア キャブ (レギュラーキャブ)", "LE9", "5.0L (305)", "V8", "キャブレター (4バレル)", kGmV8},
     // 2001 Chevrolet Astro, the owner's own van in the tests of a public web application.
     {"1GNDM19W41B138351", "5,001-6,000 lbs\n油圧ブレーキ\nアストロ・サファリ 後輪駆動", kHalfTon,
      "エクステンデッド バン (ロングボディ)", "L35", "4.3L (262)", "V6", kCsfi, kGm},

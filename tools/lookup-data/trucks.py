@@ -16,7 +16,10 @@ the line, or 3, the make) picks the line, in a section placed first. Sources of 
    2006-2008 and "GM Light Truck/MPV GVWR/Engine Schema" 2009 (displacement, cylinders, fuel,
    RPO where filed); read from the offline vPIC copy with sqlite3, nothing of it is needed here.
  - GM service-manual VIN tables (2002 Sierra: T U V G Z; 1999 Venture: E), trust A.
- - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C).
+ - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C), among them
+   a public list of Chevrolet and GMC pickup VIN equipment codes (1980s D LE3, F LF3, G LG9,
+   H LE9, L LS9, M LT9; later E LA1, F L65, G L18, J L29, M L30) that agrees with vPIC's
+   displacements and carburettors of those years.
 Entries left out fall back to the plain section, which lists a reused code's meanings.
 """
 import pathlib
@@ -69,7 +72,6 @@ FLEX = "SFI (フレックス燃料 E85)"
 AFM = "SFI (気筒休止)"
 FLEX_AFM = "SFI (E85 対応, 気筒休止)"
 VVT = "SFI (可変バルブ)"
-UNKNOWN_RPO = "RPO 不明"
 
 # (code, model years, RPO, displacement, cylinders, fuel system, origin, other conditions)
 ENGINES = [
@@ -86,10 +88,11 @@ ENGINES = [
     ("A", "1982-1985", "LR1", "1.9L (119)", "I4", CARB2, ISUZU, {}),
     ("B", "1982-1985", "LR2", "2.8L (173)", "V6", CARB2, CHEV, {}),
     ("D", "1981-1985", "LE3", "4.1L (250)", "I6", CARB2, CHEV_I6, {}),
-    ("F", "1981-1986", "LE9", "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
-    ("H", "1981-1986", UNKNOWN_RPO, "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
+    ("F", "1981-1986", "LF3", "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
+    ("G", "1981", "LG9", "5.0L (305)", "V8", CARB2, CHEV_V8, {}),
+    ("H", "1981-1986", "LE9", "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
     ("L", "1981-1986", "LS9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
-    ("M", "1981-1986", UNKNOWN_RPO, "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
+    ("M", "1981-1986", "LT9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
     ("N", "1985-1986", "LB1", "4.3L (262)", "V6", CARB4, CHEV, {}),
     ("S", "1983-1985", "LQ7", "2.2L (137)", "I4", IDI, ISUZU, {}),
     ("T", "1981-1990", "L25", "4.8L (292)", "I6", CARB1, CHEV_I6, {}),
