@@ -75,6 +75,17 @@ constexpr TruckVin kTruckVins[] = {
     // 2004 GMC Sierra 2500HD SLT 4WD crew cab, named in a dealer's inventory address.
     {"1GTHK23U64F251261", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kThreeQuarterTon,
      "4ドア クルーキャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
+    // 2006 GMC Envoy "4WD 6C 4D SUV", a salvage yard's parts listing.
+    {"1GKDT13S562232445", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
+     kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
+    // 1997 Pontiac Trans Sport, listed with make, model and year in public seed data.
+    {"1GMDX03E8VD266902", "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロングホイールベース (前輪駆動)",
+     "多目的車 (MPV, シリーズ区分なし)", "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI",
+     "GM (60度 V6, 米国)"},
+    // 2008 Chevrolet Suburban, a public sample sales database.
+    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LC9", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)",
+     kGmV8},
     // The truck and MPV VINs of decode_test.cpp, with the sources named there.
     {"1GNEK13ZX3R298984", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
      "4ドア ユーティリティ", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
