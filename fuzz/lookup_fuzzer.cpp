@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "Main.h"
 #include "lookup.h"
 #include "sections.h"
 #include "utf8.h"
@@ -99,5 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(plain.ReadString(name, asked, kDefault) == value);
         }
     }
+    // A decoding of the fuzzed key as a VIN through the fuzzed file, conditional
+    // sections and all: every field it writes is valid text.
+    struct NullHost : zodavavi::FormHost {
+        void showMessage(std::string_view) override {}
+        void moveFocus(zodavavi::FocusTarget) override {}
+        void setClipboardText(std::string_view) override {}
+    } host;
+    zodavavi::TMainForm form(host);
+    form.setInputText(key);
+    form.DecodeVIN(located);
+    for (const zodavavi::Field field : zodavavi::allFields())
+        require(zodavavi::isValidUtf8(form.text(field)));
     return 0;
 }
