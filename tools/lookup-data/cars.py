@@ -172,6 +172,28 @@ MODEL_YEARS = {
     'CTS': (2003, 2009), 'XLR': (2004, 2009), 'STS': (2005, 2009), 'DTS': (2006, 2009), '60 Special': (1987, 1993),
 }
 
+# Years outside a model's span in which the name was not on sale (a name reused).
+MODEL_GAPS = {'Lemans': [(1982, 1987)], 'Impala': [(1986, 1993), (1997, 1999)], 'Malibu': [(1984, 1996)],
+              'Monte Carlo': [(1989, 1994)], 'Riviera': [(1994, 1994)], 'Aurora': [(2000, 2000)],
+              'Cutlass': [(1982, 1996)]}
+
+# Car line letters (character 4, from 1985) by make and the model years GM used
+# them: vPIC's 1985-87 schemas repeat the 1988 front-drive W and H cars.
+KEY_YEARS = {('2', 'W'): [(1988, 2009)], ('3', 'W'): [(1988, 2009)], ('4', 'W'): [(1988, 2009)],
+             ('2', 'H'): [(1987, 2009)], ('4', 'H'): [(1986, 2009)], ('3', 'H'): [(1986, 2009)],
+             ('2', 'T'): [(1985, 1987), (1988, 1993)]}
+
+
+def on_sale(model, year):
+    first, last = MODEL_YEARS.get(model, (0, 9999))
+    return first <= year <= last and not any(a <= year <= b for a, b in MODEL_GAPS.get(model, []))
+
+
+def key_in_use(make, key, year):
+    spans = KEY_YEARS.get((make, key[0]))
+    return spans is None or any(a <= year <= b for a, b in spans)
+
+
 # Series and trim texts of vPIC kept (others, such as emission levels or notes,
 # are left out); the value is what the file shows.
 SERIES_JA = {
@@ -234,6 +256,9 @@ CAR_MAKES = [('1', '1G1'), ('2', '1G2'), ('3', '1G3'), ('4', '1G4'), ('6', '1G6'
 LETTERS = 'ABCDEFGHJKLMNPRSTUVWXYZ'
 
 
+CHEVROLET_LEVELS = {'LS', 'LT', 'LTZ', '1LS', '1LT', '2LT'}
+
+
 def series_text(values):
     kept = [SERIES_JA[v] for v in values if v in SERIES_JA]
     return kept[0] if len(kept) == 1 else ''
@@ -249,8 +274,7 @@ def car_lines_for_body(pats, a, b, digit, year):
         if a not in p.get(4, {a}) or b not in p.get(5, {b}) or digit not in p.get(6, {digit}):
             continue
         models.add(value)
-    models = {m for m in models if m in MODEL_JA and
-              MODEL_YEARS.get(m, (0, 9999))[0] <= year <= MODEL_YEARS.get(m, (0, 9999))[1]}
+    models = {m for m in models if m in MODEL_JA and on_sale(m, year)}
     return MODEL_JA[models.pop()] if len(models) == 1 else ''
 
 
@@ -279,8 +303,7 @@ def car_lines(vpic, wmi, year, by_body=None):
                     models.add(value)
                 else:
                     series.append(value)
-            models = {m for m in models if m in MODEL_JA and
-                      MODEL_YEARS.get(m, (0, 9999))[0] <= year <= MODEL_YEARS.get(m, (0, 9999))[1]}
+            models = {m for m in models if m in MODEL_JA and on_sale(m, year)}
             if len(models) > 1 and not old and by_body is not None:
                 for digit in '0123456789':
                     text = car_lines_for_body(pats, a, b, digit, year)
@@ -292,6 +315,10 @@ def car_lines(vpic, wmi, year, by_body=None):
             model = models.pop()
             text = MODEL_JA[model]
             extra = series_text(series)
+            if extra in CHEVROLET_LEVELS and wmi == '1G2':
+                extra = ''  # vPIC files Chevrolet's level names for Pontiac's shared cars too
+            if model == 'CTS' and extra == 'V':
+                text, extra = 'CTS-V', ''
             if extra and extra not in text:
                 text += ' ' + extra
             result[a + b] = text
@@ -314,6 +341,8 @@ def line_table(vpic):
                 for key, text in keys.items():
                     BODY_LINES[(make, digit)].setdefault(key, {})[year] = text
             for key, text in lines.items():
+                if year >= 1985 and not key_in_use(make, key, year):
+                    continue
                 if year <= 1984:
                     for restraint in 'ABC':
                         table[make][restraint + key[1]][year] = text
@@ -444,6 +473,12 @@ def sections_new_body():
 
 def sections_new_restraint():
     return [
+        (header('7', ((3, '123468'), (10, year_codes(range(1987, 1994))))), [
+            '; 1987-1993 cars: 1 manual belts (1987 Regal and Monte Carlo VINs, C1 Monte',
+            '; Carlo SS VIN page), 3 driver air bag (1990 Corvette and Camaro, C1 F-body',
+            '; and Corvette lists), 4 automatic belts (C1 Buick 1993 and F-body lists).'],
+            collections.OrderedDict([('1', '手動ベルトのみ'), ('3', '手動ベルト + 運転席エアバッグ'),
+                                     ('4', '自動ベルト (パッシブ)')])),
         (header('7', ((3, '123468'), (10, year_codes(range(1994, 2007))))), [
             '; 1994-2006 cars: GM service manual VIN pages (G1: 1999 Grand Prix, 2003',
             '; Cavalier, 2005 Bonneville, 2006 Impala and Monte Carlo), C1 (F-body 1993-2002).'],
@@ -566,8 +601,8 @@ ENGINES = [
     ('E', 2006, 2009, '1', {4: 'Y'}, 'LS7'),
     # Chevrolet and Pontiac small blocks of the F, B, G and A bodies
     ('H', 1981, 1987, '12', {}, 'LG4'),
-    ('G', 1983, 1988, '1', {}, 'L69'),
-    ('G', 1983, 1986, '2', {}, 'L69'),
+    ('G', 1984, 1988, '1', {}, 'L69'),  # 1983: G in vPIC, 7 on the Monte Carlo SS page (C1)
+    ('G', 1984, 1986, '2', {}, 'L69'),
     ('7', 1982, 1982, '12', {}, 'LU5'),
     ('S', 1983, 1984, '1', {}, 'LU5'),
     ('F', 1985, 1992, '12', {}, 'LB9'),
