@@ -86,6 +86,10 @@ constexpr CarVin kCarVins[] = {
     // 2007 Pontiac G5, the typical VIN of GM's 2007 Passenger Car VIN System card.
     {"1G2AL15F877120231", "G5", "2ドア クーペ (GM 27・37・47・57)", "前席エアバッグ + 乗員センサー",
      "L61", "2.2L", "I4", "SFI", "GM (Ecotec, 米国)"},
+    // 2008 Pontiac G8 built by Holden (the calibration file list): 6G2 takes the
+    // Pontiac car lines; Y is the G8 GT's 6.0 L L76, not the LD8 of GM's other cars.
+    {"6G2EC57Y18L120977", "G8", "4ドア セダン (GM 19・69)", "前席・サイド・ルーフ エアバッグ + 乗員センサー",
+     "L76", "6.0L (364)", "V8", "SFI (気筒休止)", "GM (シボレー V8)"},
     // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample. The 3G5 and 3G7
     // crossovers carry truck-style characters 4 to 7 under a car make digit; their
     // car line, series and body are kept as the file's alternatives, not decided here.
