@@ -141,8 +141,9 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 // Where two truck lines used one engine character in the same model year, the
 // line or the make decides. VINs made for this test from real patterns (their
 // check digits computed): a 2006 Silverado 2500HD and a 2006 HHR with "D", a
-// 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z";
-// the 2006 Uplander's line "V" is the long minivan, the 2008 Acadia's a crossover.
+// 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z", a
+// 1982 El Camino (a car engine) and a 1982 C10 with "H"; the 2006 Uplander's line
+// "V" is the long minivan, the 2008 Acadia's a crossover.
 TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
 {
     struct Case {
@@ -155,6 +156,8 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"3GNDA13D86S500001", Field::Label_8_1C, "L61"},
         {"5GZCZ33Z77S800001", Field::Label_8_1C, "LAT"},
         {"2GCEK19ZX71100001", Field::Label_8_1C, "L59"},
+        {"1GCCW80H7CR100001", Field::Label_8_1C, "LG4"},
+        {"1GCEC14H5CJ100001", Field::Label_8_1C, "LE9"},
         {"1GNDV23L06D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
         {"1GKEV13778J100001", Field::Label_7C, "4ドア ユーティリティ"},
     };

@@ -18,8 +18,8 @@ the line, or 3, the make) picks the line, in a section placed first. Sources of 
  - GM service-manual VIN tables (2002 Sierra: T U V G Z; 1999 Venture: E), trust A.
  - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C), among them
    a public list of Chevrolet and GMC pickup VIN equipment codes (1980s D LE3, F LF3, G LG9,
-   H LE9, L LS9, M LT9; later E LA1, F L65, G L18, J L29, M L30) that agrees with vPIC's
-   displacements and carburettors of those years.
+   H LE9, L LS9, M LT9; the El Camino's A LD5, J L39, K LC3; later E LA1, F L65, G L18,
+   J L29, M L30) that agrees with vPIC's displacements and carburettors of those years.
 Entries left out fall back to the plain section, which lists a reused code's meanings.
 """
 import pathlib
@@ -48,6 +48,8 @@ CHEV_V8_CA = "GM (シボレー V8, 米国・カナダ)"
 CHEV_I6 = "GM (シボレー 直6, 米国)"
 V6_60 = "GM (60度 V6, 米国)"
 BUICK = "GM (ビュイック 3800 V6, 米国)"
+BUICK_V6 = "GM (ビュイック V6, 米国)"
+OLDS = "GM (オールズモビル ディーゼル, 米国)"
 PONT = "GM (ポンティアック 直4, 米国)"
 ATLAS = "GM (アトラス 直列エンジン, 米国)"
 ECOTEC = "GM (エコテック 直4, 米国等)"
@@ -83,6 +85,14 @@ ENGINES = [
     ("D", "2006-2007", "LBZ", "6.6L (403)", "V8", DURAMAX, DMAX, {5: "CK"}),
     # 2007 Z: the Vue Green Line hybrid of Saturn; full-size trucks keep the L59.
     ("Z", "2007", "LAT", "2.4L", "I4", "MFI (ハイブリッド BAS)", ECOTEC, {3: "Z"}),
+
+    # The El Camino and Caballero (line W, 1981-1987) carry the engines of GM's cars
+    # (vPIC 1981-1984 files A, J, K and N apart for line W; RPO codes from the list below).
+    ("A", "1981-1984", "LD5", "3.8L (231)", "V6", CARB2, BUICK_V6, {5: "W"}),
+    ("H", "1981-1987", "LG4", "5.0L (305)", "V8", CARB4, CHEV_V8, {5: "W"}),
+    ("J", "1981-1982", "L39", "4.4L (267)", "V8", CARB2, CHEV_V8, {5: "W"}),
+    ("K", "1981-1982", "LC3", "3.8L (229)", "V6", CARB2, CHEV, {5: "W"}),
+    ("N", "1981-1984", "LF9", "5.7L (350)", "V8", IDI, OLDS, {5: "W"}),
 
     # 1981-1986 (vPIC 1981-1986; carburettor sizes as vPIC files them).
     ("A", "1982-1985", "LR1", "1.9L (119)", "I4", CARB2, ISUZU, {}),
