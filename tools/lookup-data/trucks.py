@@ -174,8 +174,8 @@ ENGINES = [
 ]
 
 SECTIONS = [  # section, index of the value in an ENGINES row, what it shows
-    ("8B_1", 2, "RPO code"), ("8B_2", 3, "displacement"), ("8B_3", 4, "cylinders"),
-    ("8B_4", 5, "fuel system"), ("8B_6", 6, "where the engine comes from"),
+    ("8B_1", 2, "RPO code"), ("8B_2", 3, "Displacement"), ("8B_3", 4, "Cylinders"),
+    ("8B_4", 5, "Fuel system"), ("8B_6", 6, "Maker"),
 ]
 
 
@@ -211,11 +211,9 @@ def header(section, conditions):
 
 def note(conditions, what):
     parts = {3: "make", 2: "maker", 5: "line"}
-    extra = ", ".join(f"{parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
+    extra = "".join(f", {parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
     years_text = span(dict(conditions)[10])
-    source = "GM truck engine table and vPIC truck engine schemas"
-    line = f"; Trucks and MPVs of {years_text}" + (f" ({extra})" if extra else "") + f": {what}."
-    return [line, f"; Source: {source} {years_text}."]
+    return [f"; {what}, {years_text}{extra} (vPIC truck engine schemas, GM tables)."]
 
 
 def conditional_text(section, index, what):
