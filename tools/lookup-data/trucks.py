@@ -74,6 +74,7 @@ FLEX = "SFI (フレックス燃料 E85)"
 AFM = "SFI (気筒休止)"
 FLEX_AFM = "SFI (E85 対応, 気筒休止)"
 VVT = "SFI (可変バルブ)"
+NO_RPO = "RPO 不明"  # vPIC files the engine of that year without an RPO code
 
 # (code, model years, RPO, displacement, cylinders, fuel system, origin, other conditions)
 ENGINES = [
@@ -81,6 +82,8 @@ ENGINES = [
     ("C", "1999-2004", "L34 (J20)", "2.0L", "I4", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
     ("4", "1999-2004", "LE8 (H25)", "2.5L", "V6", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
     ("6", "1999-2002", "L01 (G16)", "1.6L", "I4", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
+    ("U", "1989-1995", NO_RPO, "1.6L", "I4", None, SUZUKI, {2: "C", 5: "EJ"}),
+    ("6", "1996-1998", NO_RPO, "1.6L", "I4", None, SUZUKI, {2: "C", 5: "EJ"}),
     # 2006-2007 D: the Duramax LBZ in full-size pickups, the 2.2 L Ecotec elsewhere.
     ("D", "2006-2007", "LBZ", "6.6L (403)", "V8", DURAMAX, DMAX, {5: "CK"}),
     # 2007 Z: the Vue Green Line hybrid of Saturn; full-size trucks keep the L59.
@@ -123,6 +126,19 @@ ENGINES = [
     ("W", "1992-1995", "L35", "4.3L (262)", "V6", CPI, CHEV, {}),
     ("4", "1994-2003", "LN2", "2.2L (134)", "I4", "MFI", CHEV, {}),
     ("F", "1994-2002", "L65", "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    # Engines vPIC files without an RPO code: the 6.5 L diesels from 1992 (S and F
+    # turbocharged as vPIC's 1995 schema says), the high-output 4.3 L, a 5.0 L V8 and
+    # the older 5.7 L; None leaves a field to the plain section.
+    ("F", "1992-1993", NO_RPO, "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    ("P", "1992-1995", NO_RPO, "6.5L (395)", "V8", IDI, DIESEL, {}),
+    ("S", "1992-1999", NO_RPO, "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    ("Y", "1992-1999", NO_RPO, "6.5L (395)", "V8", IDI, DIESEL, {}),
+    ("B", "1986-1991", NO_RPO, "4.3L (262)", "V6", "TBI", CHEV, {}),
+    ("E", "1992-1995", NO_RPO, "5.0L (305)", "V8", None, CHEV_V8, {}),
+    ("7", "1981-1993", NO_RPO, "5.7L (350)", "V8", None, CHEV_V8, {}),
+    ("N", "1996-1999", NO_RPO, "7.4L (454)", "V8", None, CHEV_V8, {}),
+    ("K", "1996-2003", "L05", "5.7L (350)", "V8", "TBI", CHEV_V8, {}),
+    ("L", "1999-2003", "LH3", "4.1L (250)", "I6", "MFI", CHEV_I6, {}),
     # 1996-2005: Vortec engines with central sequential injection (vPIC 1996-2005).
     ("W", "1996-2005", "L35", "4.3L (262)", "V6", CSFI, CHEV, {}),
     ("X", "1996-1999", "LF6", "4.3L (262)", "V6", CSFI, CHEV, {}),
@@ -219,11 +235,14 @@ def note(conditions, what):
 def conditional_text(section, index, what):
     out = []
     for conditions, rows in groups():
-        out.append(header(section, conditions))
-        out.extend(note(conditions, what))
-        for row in sorted(rows, key=lambda r: "0123456789ABCDEFGHJKLMNPRSTUVWXYZ".index(r[0])):
-            out.append(f"{row[0]}={row[index]}")
-        out.append("")
+        keys = [f"{row[0]}={row[index]}"
+                for row in sorted(rows, key=lambda r: "0123456789ABCDEFGHJKLMNPRSTUVWXYZ".index(r[0]))
+                if row[index] is not None]
+        if keys:
+            out.append(header(section, conditions))
+            out.extend(note(conditions, what))
+            out.extend(keys)
+            out.append("")
     return out
 
 
