@@ -83,7 +83,8 @@ constexpr TruckVin kTruckVins[] = {
      "多目的車 (MPV, シリーズ区分なし)", "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI",
      "GM (60度 V6, 米国)"},
     // 2008 Chevrolet Suburban, a public sample sales database.
-    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    // vPIC's 2008 Chevrolet MPV schema: series 1 the half-ton LS.
+    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LC9", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)",
      kGmV8},
     // The truck and MPV VINs of decode_test.cpp, with the sources named there.
