@@ -102,6 +102,7 @@ constexpr TruckVin kTruckVins[] = {
      kHalfTon, "4ドア ユーティリティ", "L35", "4.3L (262)", "V6", kCsfi, kGm},
     {"1GHDT13S842114585", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
+    // (python-libvin names this Acadia "Acadia AWD" after fueleconomy.gov.)
     {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", kHalfTon,
      "4ドア ユーティリティ", "LY7", "3.6L", "V6", "SFI (可変バルブ)", "GM (高出力 V6, 米国等)"},
     {"5GRGN23U25H106645", "8,001-9,000 lbs\n油圧ブレーキ\nハマー H2・H3 系 (4x4)", kThreeQuarterTon,
