@@ -6,15 +6,17 @@
 //   decode_bench [COUNT] [LOOKUP-FILE]
 //
 // Writes COUNT (default 100,000) VINs with right check characters to a temporary
-// file and times, each in a child process of its own so that its peak resident
-// memory is its own (ru_maxrss from wait4):
+// file and times, each in a child process of its own with its peak resident
+// memory (VmHWM at its exit):
 //   - zodavavi-decode --format tsv and --format json reading the file on standard
 //     input, output to /dev/null;
 //   - the same with ten times as many VINs, to show that the memory stays flat;
 //   - the form model in a loop: setInputText, CheckVIN and DecodeVIN() per VIN,
 //     the lookup file opened each time, as Enter does in the window.
+// Times are medians of three runs, except the ten-fold one.
 // The VINs are random but seeded: the characters of every position drawn from
 // the digits and letters a VIN holds, about one in eight a truck (VIN system 2).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,16 +28,14 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
+#include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Main.h"
 #include "lookup.h"
 #include "vin.h"
-
-extern char** environ;
 
 using namespace zodavavi;
 
@@ -47,15 +47,15 @@ struct Measured {
     int status = -1;
 };
 
-std::string makeVins(std::size_t count, unsigned seed)
+// Writes the VINs one at a time: this process stays small, since a child it
+// starts inherits its peak memory as the starting point of its own figure.
+void writeVins(std::ofstream& out, std::size_t count, unsigned seed)
 {
     static constexpr std::string_view kVinCharacters = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
     static constexpr std::string_view kSystem1 = "12345678";
     static constexpr std::string_view kSystem2 = "BCDTNMHKYAZ";
     std::mt19937 random(seed);
     const auto pick = [&](std::string_view from) { return from[random() % from.size()]; };
-    std::string out;
-    out.reserve(count * 18);
     std::string vin(17, '0');
     for (std::size_t i = 0; i < count; ++i) {
         for (char& c : vin)
@@ -63,28 +63,13 @@ std::string makeVins(std::size_t count, unsigned seed)
         vin[1] = 'G';
         vin[2] = random() % 8 == 0 ? pick(kSystem2) : pick(kSystem1);
         vin[8] = expectedCheckCharacter(vin);
-        out += vin;
-        out += '\n';
+        out << vin << '\n';
     }
-    return out;
 }
 
 double since(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-Measured waitFor(pid_t pid, std::chrono::steady_clock::time_point start)
-{
-    Measured measured;
-    int status = 0;
-    rusage usage{};
-    while (wait4(pid, &status, 0, &usage) < 0) {
-    }
-    measured.seconds = since(start);
-    measured.peakKiB = usage.ru_maxrss;
-    measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return measured;
 }
 
 struct CountingHost : FormHost {
@@ -112,34 +97,80 @@ int windowStyle(const std::filesystem::path& vins, const std::filesystem::path& 
     return host.messages == 0 && checksum > 0 ? 0 : 1;
 }
 
-Measured spawn(std::vector<std::string> args, const std::filesystem::path& input)
+// The peak resident memory of a process's current program (VmHWM), in KiB.
+long peakOf(pid_t pid)
 {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
+
+// Runs a program with standard input from a file and output to /dev/null. Its
+// peak memory is read at its exit, traced, from /proc: the kernel's own figure
+// for a child (ru_maxrss) starts from the peak of the process that started it.
+Measured run(std::vector<std::string> args, const std::filesystem::path& input)
+{
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, args.front().c_str(), &actions, nullptr, argv.data(), environ) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", args.front().c_str());
-        std::exit(2);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = ::open(input.c_str(), O_RDONLY);
+        const int out = ::open("/dev/null", O_WRONLY);
+        if (in < 0 || out < 0 || dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0)
+            _exit(126);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(argv.front(), argv.data());
+        _exit(127);
     }
-    posix_spawn_file_actions_destroy(&actions);
-    return waitFor(pid, start);
+    Measured measured;
+    for (int status = 0;;) {
+        if (waitpid(pid, &status, 0) < 0)
+            break;
+        if (WIFEXITED(status) || WIFSIGNALED(status)) {
+            measured.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            break;
+        }
+        int forward = 0;
+        if (WSTOPSIG(status) == SIGTRAP && (status >> 16) == PTRACE_EVENT_EXIT)
+            measured.peakKiB = peakOf(pid);
+        else if (WSTOPSIG(status) == SIGTRAP && (status >> 16) == 0)
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL); // at exec
+        else
+            forward = WSTOPSIG(status);
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(forward)));
+    }
+    measured.seconds = since(start);
+    return measured;
+}
+
+// The median time of three runs, and the highest peak.
+template <typename Run>
+Measured median3(Run runOnce)
+{
+    std::vector<Measured> runs = {runOnce(), runOnce(), runOnce()};
+    std::sort(runs.begin(), runs.end(), [](const Measured& a, const Measured& b) { return a.seconds < b.seconds; });
+    Measured result = runs[1];
+    for (const Measured& one : runs) {
+        result.peakKiB = std::max(result.peakKiB, one.peakKiB);
+        result.status = one.status != 0 ? one.status : result.status;
+    }
+    return result;
 }
 
 Measured runBatch(const std::filesystem::path& vins, const std::filesystem::path& lookup, const char* format)
 {
-    return spawn({ZODAVAVI_DECODE, "--lookup=" + lookup.native(), std::string("--format=") + format}, vins);
+    return run({ZODAVAVI_DECODE, "--lookup=" + lookup.native(), std::string("--format=") + format}, vins);
 }
 
 Measured runWindowStyle(const std::filesystem::path& vins, const std::filesystem::path& lookup)
 {
-    return spawn({executablePath().native(), "--window-style", vins.native(), lookup.native()}, "/dev/null");
+    return run({executablePath().native(), "--window-style", vins.native(), lookup.native()}, "/dev/null");
 }
 
 void report(const char* what, std::size_t count, const Measured& measured)
@@ -166,24 +197,22 @@ int main(int argc, char** argv)
     if (!mkdtemp(pattern))
         return 2;
     const std::filesystem::path dir = pattern;
-    const std::string vins = makeVins(count, 1);
     const std::filesystem::path vinFile = dir / "vins.txt";
-    std::ofstream(vinFile, std::ios::binary) << vins;
     const std::filesystem::path bigFile = dir / "vins-10x.txt";
     {
+        std::ofstream out(vinFile, std::ios::binary);
+        writeVins(out, count, 1);
         std::ofstream big(bigFile, std::ios::binary);
-        big << vins;
-        for (unsigned seed = 2; seed <= 10; ++seed)
-            big << makeVins(count, seed);
+        for (unsigned seed = 1; seed <= 10; ++seed)
+            writeVins(big, count, seed);
     }
-
     std::printf("lookup file %s (%ju bytes); %zu random VINs with right check characters\n\n", lookup.c_str(),
                 static_cast<std::uintmax_t>(std::filesystem::file_size(lookup)), count);
-    const Measured tsv = runBatch(vinFile, lookup, "tsv");
+    const Measured tsv = median3([&] { return runBatch(vinFile, lookup, "tsv"); });
     report("zodavavi-decode --format=tsv", count, tsv);
-    report("zodavavi-decode --format=json", count, runBatch(vinFile, lookup, "json"));
+    report("zodavavi-decode --format=json", count, median3([&] { return runBatch(vinFile, lookup, "json"); }));
     report("zodavavi-decode --format=tsv, 10x the VINs", count * 10, runBatch(bigFile, lookup, "tsv"));
-    const Measured window = runWindowStyle(vinFile, lookup);
+    const Measured window = median3([&] { return runWindowStyle(vinFile, lookup); });
     report("DecodeVIN() per VIN, the file opened each time", count, window);
     std::printf("\nzodavavi-decode is %.1f times as fast as one window decoding per VIN\n",
                 window.seconds / tsv.seconds);
