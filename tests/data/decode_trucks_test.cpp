@@ -113,6 +113,24 @@ constexpr TruckVin kTruckVins[] = {
      "4ドア クルーキャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
     {"3GNEK12Z35G151684", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
      "4ドア ピックアップ型 ユーティリティ (アバランチ・H2 SUT 等)", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
+    // The further truck and MPV VINs of decode_test.cpp, sources named there; vPIC's
+    // 2006 Escalade schema reads 66 as the long ESV and 62 as the EXT.
+    {"2GTEC19T231296115", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+     "エクステンデッド キャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
+    {"1GTHC29U21E142995", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kThreeQuarterTon,
+     "エクステンデッド キャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"3GYFK66NX5G204649", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"1GKET16P436178491", "6,001-7,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)", kHalfTon,
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LM4", "5.3L (325)", "V8", "SFI", kGmV8},
+    {"1GCEK19B45E223906", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+     "エクステンデッド キャブ", "L33", "5.3L (325)", "V8", "SFI", kGmV8},
+    {"2GCEC19K6P1198797", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+     "エクステンデッド キャブ", "L05", "5.7L (350)", "V8", "TBI", kGmV8},
+    {"1GYEK63N94R311853", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+     "4ドア ユーティリティ", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"2CNBJ13C3Y6924710", "3,001-4,000 lbs\n油圧ブレーキ\n小型 4x4 (トラッカー等)", kHalfTon,
+     "4ドア ユーティリティ", "L34 (J20)", "2.0L", "I4", "MFI", "スズキ (日本)"},
 };
 // clang-format on
 
