@@ -2,17 +2,10 @@
 #include "lookup.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <unordered_map>
-#include <system_error>
 #include <vector>
-
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "utf8.h"
 
@@ -21,28 +14,15 @@ namespace zodavavi {
 // ---------------------------------------------------------------------------
 // Locating the file
 
-std::filesystem::path executablePath()
-{
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    // The kernel marks a binary that was replaced on disk while running (a package
-    // upgrade); its lookup file is still the one beside the new binary.
-    constexpr std::string_view deleted = " (deleted)";
-    std::string text = path.native();
-    if (text.size() > deleted.size() && text.ends_with(deleted))
-        path = text.substr(0, text.size() - deleted.size());
-    return path;
-}
-
 std::filesystem::path lookupPathFor(const std::filesystem::path& executable)
 {
-    std::string name = executable.filename().native();
+    auto name = executable.filename().native(); // wide on Windows
     const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
+    if (dot != decltype(name)::npos)
         name.erase(dot);
-    return executable.parent_path() / (name + ".ini");
+    std::filesystem::path file(std::move(name));
+    file += ".ini";
+    return executable.parent_path() / file;
 }
 
 std::filesystem::path locateLookupFile()
@@ -62,85 +42,7 @@ bool lookupFileExists(const std::filesystem::path& path)
 
 namespace {
 
-constexpr std::string_view kInvalidMark = "・"; // what bytes that are no valid text become
-
 enum class Encoding { Utf8, Cp932 };
-
-// One iconv conversion descriptor, closed with its owner.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts `in`. Invalid input is replaced by kInvalidMark, skipping
-    // `invalidStep` bytes, when `markInvalid` is set; otherwise it fails the
-    // conversion (nullopt).
-    std::optional<std::string> convert(std::string_view in, std::size_t invalidStep,
-                                       bool markInvalid) const
-    {
-        if (!valid())
-            return std::nullopt;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        // A whole UTF-16 file passes through here: convert it in pieces, so the
-        // peak memory is the input and the output once each. The reserve costs no
-        // memory until it is written.
-        std::string out;
-        out.reserve(in.size() / 2 * 3);
-        std::vector<char> buffer(std::clamp<std::size_t>(in.size() * 2, 64, 64 * 1024));
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            std::size_t outLeft = buffer.size();
-            const std::size_t result = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), buffer.size() - outLeft);
-            if (result != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!markInvalid)
-                return std::nullopt;
-            out.append(kInvalidMark);
-            if (errno == EINVAL) // an incomplete sequence at the end
-                break;
-            const std::size_t step = std::min(invalidStep, inLeft);
-            inPtr += step;
-            inLeft -= step;
-        }
-        return out;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-// The decoders of a file's text, opened once per process: iconv_open is not free
-// and a decoding asks for some twenty values.
-const Converter& cp932ToUtf8()
-{
-    static const Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-const Converter& utf8ToCp932()
-{
-    static const Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-std::string utf16leToUtf8(std::string_view bytes)
-{
-    static const Converter converter("UTF-8", "UTF-16LE");
-    return converter.convert(bytes, 2, true).value_or(std::string{});
-}
 
 // A UTF-8 text with every invalid byte replaced by kInvalidMark.
 std::string sanitizeUtf8(std::string_view text)
@@ -358,7 +260,7 @@ struct TIniFile::Content {
             return std::string(name);
         if (isAscii(name))
             return std::string(name);
-        return utf8ToCp932().convert(name, 1, false);
+        return utf8ToCp932(name);
     }
 
     std::string toUtf8(std::string_view value) const
@@ -367,7 +269,7 @@ struct TIniFile::Content {
             return sanitizeUtf8(value);
         if (isAscii(value)) // section names and keys mostly are: no conversion needed
             return std::string(value);
-        return cp932ToUtf8().convert(value, 1, true).value_or(std::string{});
+        return cp932ToUtf8(value);
     }
 
     // True when the text is valid in the file's encoding (no byte would show as "・").
@@ -375,7 +277,18 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return isValidUtf8(text);
-        return cp932ToUtf8().convert(text, 1, false).has_value();
+        // Only an invalid byte or a real "・" (81 45) decodes to "・": count both.
+        std::size_t marks = 0;
+        for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos, encoding)) {
+            if (text.compare(pos, 2, "\x81\x45") == 0)
+                ++marks;
+        }
+        const std::string decoded = cp932ToUtf8(text);
+        std::size_t decodedMarks = 0;
+        for (std::size_t pos = decoded.find(kInvalidMark); pos != std::string::npos;
+             pos = decoded.find(kInvalidMark, pos + kInvalidMark.size()))
+            ++decodedMarks;
+        return marks == decodedMarks;
     }
 
     // The length of a text of the file in code page 932 bytes, the measure of the value limit.
@@ -394,7 +307,7 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Cp932)
             return true;
-        return utf8ToCp932().convert(text, 1, false).has_value();
+        return utf8ToCp932(text).has_value();
     }
 
     // One pass over the file: every section header, the first of each name with
@@ -472,46 +385,12 @@ TIniFile::TIniFile(TIniFile&&) noexcept = default;
 TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
 TIniFile::~TIniFile() = default;
 
-namespace {
-
-// The file's bytes, or empty when it is no regular file, is too large or cannot be
-// read. Opened without blocking, so a FIFO swapped in after the existence test
-// cannot hang the caller.
-std::string readLookupFile(const std::filesystem::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= kMaxLookupFileBytes) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-        }
-        // A file that shrank while being read ends where reading ended; one that
-        // grew is read as it was when opened.
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-} // namespace
-
 TIniFile::Content& TIniFile::content()
 {
     if (!m_content) {
         auto content = std::make_unique<Content>();
         try {
-            content->setBytes(readLookupFile(m_path));
+            content->setBytes(readRegularFile(m_path, kMaxLookupFileBytes));
         } catch (const std::bad_alloc&) {
             content = std::make_unique<Content>(); // too large to hold: unreadable
         }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform.h"
+
 namespace zodavavi {
 
 // The longest value a look-up delivers, in code page 932 bytes. Longer values are
@@ -23,10 +25,6 @@ inline constexpr std::size_t kMaxValueBytes = 1023;
 // Files larger than this are not read at all: they behave like an unreadable file
 // (every look-up yields its default). Keeps memory bounded whatever lies at the path.
 inline constexpr std::uintmax_t kMaxLookupFileBytes = 256u * 1024u * 1024u;
-
-// The real path of the running executable (symlinks resolved), or empty when the
-// system cannot tell.
-std::filesystem::path executablePath();
 
 // The lookup file that belongs to an executable: the extension of its file name
 // (from the last dot of the name on) replaced by ".ini", or ".ini" appended when

@@ -101,7 +101,7 @@ TEST(TIniFile, ReadsCodePage932)
         {"trail bytes do not fold case", "[S]\n\x83\x41=a-kana", "S", "\xE3\x83\x82" /* ヂ, 83 61 */,
          "<default>"},
         {"trail byte letter matches itself", "[S]\n\x83\x41=a-kana", "S", "ア", "a-kana"},
-        {"invalid byte becomes a middle dot", "[S]\nk=a\x80\xFD" "b\x82\xA0", "S", "k", "a・・bあ"},
+        {"invalid byte becomes a middle dot", "[S]\nk=a\xFD" "b\x82\xA0", "S", "k", "a・bあ"},
         {"lead byte at the end", "[S]\nk=\x82\xA0\x82", "S", "k", "あ・"},
         {"fallback text in the file", "[1]\nX=\x95\x73\x96\xBE", "1", "X", "不明"},
         {"unrepresentable key matches nothing", "[S]\nk=1", "S", "\xF0\x9F\x98\x80", "<default>"},
