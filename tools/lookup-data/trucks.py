@@ -107,7 +107,7 @@ ENGINES = [
     ("G", "1981", "LG9", "5.0L (305)", "V8", CARB2, CHEV_V8, {}),
     ("H", "1981-1986", "LE9", "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
     ("L", "1981-1986", "LS9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
-    ("M", "1981-1986", "LT9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
+    ("M", "1981-1988", "LT9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
     ("N", "1985-1986", "LB1", "4.3L (262)", "V6", CARB4, CHEV, {}),
     ("S", "1983-1985", "LQ7", "2.2L (137)", "I4", IDI, ISUZU, {}),
     ("T", "1981-1990", "L25", "4.8L (292)", "I6", CARB1, CHEV_I6, {}),
@@ -140,6 +140,13 @@ ENGINES = [
     ("7", "1981-1993", NO_RPO, "5.7L (350)", "V8", None, CHEV_V8, {}),
     ("N", "1996-1999", NO_RPO, "7.4L (454)", "V8", None, CHEV_V8, {}),
     ("K", "1996-2003", "L05", "5.7L (350)", "V8", "TBI", CHEV_V8, {}),
+    # Character X up to 1995: no GM engine (vPIC: "engine delete, installed by other than
+    # GM"); the Cummins diesels of the forward-control chassis (vPIC 1987-1991: L 3.9 L
+    # 4BT, M 3.9 L 4BTA); the S-10 Electric (vPIC 1997-2002 electric, LN1 from 2000).
+    ("X", "1981-1995", "なし", "なし (GM 以外が搭載)", "なし", "なし", "GM 以外 (架装メーカー)", {}),
+    ("L", "1987-1991", NO_RPO, "3.9L", "I4", "ディーゼル 直噴 (カミンズ 4BT)", "カミンズ (米国)", {}),
+    ("M", "1989-1991", NO_RPO, "3.9L", "I4", "ディーゼル 直噴 ターボ (カミンズ 4BTA)", "カミンズ (米国)", {}),
+    ("H", "1997-2002", "LN1", "電動機 (85 kW)", "なし", "電気 (312 V 電池)", "GM (電気自動車, 米国)", {}),
     ("L", "1999-2003", "LH3", "4.1L (250)", "I6", "MFI", CHEV_I6, {}),
     # 1996-2005: Vortec engines with central sequential injection (vPIC 1996-2005).
     ("W", "1996-2005", "L35", "4.3L (262)", "V6", CSFI, CHEV, {}),
