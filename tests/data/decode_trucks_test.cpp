@@ -103,7 +103,7 @@ constexpr TruckVin kTruckVins[] = {
     {"1GHDT13S842114585", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
     // (python-libvin names this Acadia "Acadia AWD" after fueleconomy.gov.)
-    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", kHalfTon,
+    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", "1/2 トン (グレード 1)",
      "4ドア ユーティリティ", "LY7", "3.6L", "V6", "SFI (可変バルブ)", "GM (高出力 V6, 米国等)"},
     {"5GRGN23U25H106645", "8,001-9,000 lbs\n油圧ブレーキ\nハマー H2・H3 系 (4x4)", kThreeQuarterTon,
      "4ドア ユーティリティ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
@@ -163,7 +163,8 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 // check digits computed): a 2006 Silverado 2500HD and a 2006 HHR with "D", a
 // 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z", a
 // 1982 El Camino (a car engine) and a 1982 C10 with "H"; the 2006 Uplander's line
-// "V" is the long minivan, the 2008 Acadia's a crossover.
+// "V" is the long minivan, the 2008 Acadia's a crossover; in 2007 at Saturn and in
+// 2009 at Chevrolet line "V" was both, and the engine tells them apart.
 TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
 {
     struct Case {
@@ -180,6 +181,10 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"1GCEC14H5CJ100001", Field::Label_8_1C, "LE9"},
         {"1GNDV23L06D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
         {"1GKEV13778J100001", Field::Label_7C, "4ドア ユーティリティ"},
+        {"5GZEV33717J100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アウトルック)"},
+        {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロング (リレー)"},
+        {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (トラバース)"},
+        {"1GNDV23W29D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));

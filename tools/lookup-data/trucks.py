@@ -88,6 +88,8 @@ ENGINES = [
     ("D", "2006-2007", "LBZ", "6.6L (403)", "V8", DURAMAX, DMAX, {5: "CK"}),
     # 2007 Z: the Vue Green Line hybrid of Saturn; full-size trucks keep the L59.
     ("Z", "2007", "LAT", "2.4L", "I4", "MFI (ハイブリッド BAS)", ECOTEC, {3: "Z"}),
+    # 2008-2009 X: the HHR SS's turbocharged 2.0 L (line A, vPIC: 2.0 L four for line A).
+    ("X", "2008-2009", "LNF", "2.0L", "I4", "直噴 ターボ", ECOTEC, {5: "A"}),
 
     # The El Camino and Caballero (line W, 1981-1987) carry the engines of GM's cars
     # (vPIC 1981-1984 files A, J, K and N apart for line W; RPO codes from the list below).
@@ -105,7 +107,7 @@ ENGINES = [
     ("G", "1981", "LG9", "5.0L (305)", "V8", CARB2, CHEV_V8, {}),
     ("H", "1981-1986", "LE9", "5.0L (305)", "V8", CARB4, CHEV_V8, {}),
     ("L", "1981-1986", "LS9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
-    ("M", "1981-1986", "LT9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
+    ("M", "1981-1988", "LT9", "5.7L (350)", "V8", CARB4, CHEV_V8, {}),
     ("N", "1985-1986", "LB1", "4.3L (262)", "V6", CARB4, CHEV, {}),
     ("S", "1983-1985", "LQ7", "2.2L (137)", "I4", IDI, ISUZU, {}),
     ("T", "1981-1990", "L25", "4.8L (292)", "I6", CARB1, CHEV_I6, {}),
@@ -138,13 +140,20 @@ ENGINES = [
     ("7", "1981-1993", NO_RPO, "5.7L (350)", "V8", None, CHEV_V8, {}),
     ("N", "1996-1999", NO_RPO, "7.4L (454)", "V8", None, CHEV_V8, {}),
     ("K", "1996-2003", "L05", "5.7L (350)", "V8", "TBI", CHEV_V8, {}),
+    # Character X up to 1995: no GM engine (vPIC: "engine delete, installed by other than
+    # GM"); the Cummins diesels of the forward-control chassis (vPIC 1987-1991: L 3.9 L
+    # 4BT, M 3.9 L 4BTA); the S-10 Electric (vPIC 1997-2002 electric, LN1 from 2000).
+    ("X", "1981-1995", "なし", "なし (GM 以外が搭載)", "なし", "なし", "GM 以外 (架装メーカー)", {}),
+    ("L", "1987-1991", NO_RPO, "3.9L", "I4", "ディーゼル 直噴 (カミンズ 4BT)", "カミンズ (米国)", {}),
+    ("M", "1989-1991", NO_RPO, "3.9L", "I4", "ディーゼル 直噴 ターボ (カミンズ 4BTA)", "カミンズ (米国)", {}),
+    ("H", "1997-2002", "LN1", "電動機 (85 kW)", "なし", "電気 (312 V 電池)", "GM (電気自動車, 米国)", {}),
     ("L", "1999-2003", "LH3", "4.1L (250)", "I6", "MFI", CHEV_I6, {}),
     # 1996-2005: Vortec engines with central sequential injection (vPIC 1996-2005).
     ("W", "1996-2005", "L35", "4.3L (262)", "V6", CSFI, CHEV, {}),
     ("X", "1996-1999", "LF6", "4.3L (262)", "V6", CSFI, CHEV, {}),
-    ("X", "2000-2007", "LU3", "4.3L (262)", "V6", "MFI", CHEV, {}),
+    ("X", "2000-2009", "LU3", "4.3L (262)", "V6", "MFI", CHEV, {}),
     ("M", "1996-2002", "L30", "5.0L (305)", "V8", CSFI, CHEV_V8, {}),
-    ("R", "1996-2007", "L31", "5.7L (350)", "V8", CSFI, CHEV_V8, {}),
+    ("R", "1996-2008", "L31", "5.7L (350)", "V8", CSFI, CHEV_V8, {}),
     ("J", "1996-2000", "L29", "7.4L (454)", "V8", "SFI", CHEV_V8, {}),
     ("E", "1996-2005", "LA1", "3.4L (204)", "V6", "SFI", V6_60, {}),
     ("5", "2000-2003", "L43", "2.2L (134)", "I4", "MFI (フレックス燃料 E85)", CHEV, {}),
@@ -164,7 +173,8 @@ ENGINES = [
     ("8", "2004-2006", "LK5", "2.8L", "I4", "SFI", ATLAS, {}),
     ("7", "2004-2009", "LY7", "3.6L", "V6", VVT, HF_V6, {}),
     ("A", "2004-2009", "LH2", "4.6L", "V8", "SFI", CADDY, {}),
-    ("B", "2005-2007", "L33", "5.3L (325)", "V8", "SFI", CHEV_V8, {}),
+    ("B", "2005-2008", "L33", "5.3L (325)", "V8", "SFI", CHEV_V8, {}),
+    ("4", "2004-2007", "L66", "3.5L", "V6", "SFI", "ホンダ (日本・米国)", {}),
     ("F", "2005-2009", "LNJ", "3.4L (204)", "V6", "SFI", CHINA, {}),
     ("L", "2005-2007", "LX9", "3.5L", "V6", "SFI", V6_60, {}),
     ("M", "2005-2009", "LH6", "5.3L (325)", "V8", AFM, CHEV_V8, {}),
@@ -187,6 +197,11 @@ ENGINES = [
     ("5", "2008-2009", "LFA", "6.0L (364)", "V8", "SFI (ハイブリッド, 気筒休止)", CHEV_V8, {}),
     ("Z", "2008-2009", "LAT", "2.4L", "I4", "MFI (ハイブリッド BAS)", ECOTEC, {}),
     ("2", "2009", "L9H", "6.2L (376)", "V8", "SFI (E85 対応)", CHEV_V8, {}),
+    ("4", "2008-2009", "LMF", "5.3L (325)", "V8", "SFI", CHEV_V8, {}),
+    ("W", "2007-2009", "LGD", "3.9L", "V6", FLEX, V6_60, {}),
+    ("B", "2009", "LCS", "3.6L", "V6", "SFI", HF_V6, {}),
+    ("D", "2009", "LLT", "3.6L", "V6", "SIDI (直噴)", HF_V6, {}),
+    ("V", "2009", "LE9", "2.4L", "I4", "SFI", ECOTEC, {}),
 ]
 
 SECTIONS = [  # section, index of the value in an ENGINES row, what it shows
