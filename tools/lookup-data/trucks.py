@@ -18,8 +18,8 @@ the line, or 3, the make) picks the line, in a section placed first. Sources of 
  - GM service-manual VIN tables (2002 Sierra: T U V G Z; 1999 Venture: E), trust A.
  - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C), among them
    a public list of Chevrolet and GMC pickup VIN equipment codes (1980s D LE3, F LF3, G LG9,
-   H LE9, L LS9, M LT9; later E LA1, F L65, G L18, J L29, M L30) that agrees with vPIC's
-   displacements and carburettors of those years.
+   H LE9, L LS9, M LT9; the El Camino's A LD5, J L39, K LC3; later E LA1, F L65, G L18,
+   J L29, M L30) that agrees with vPIC's displacements and carburettors of those years.
 Entries left out fall back to the plain section, which lists a reused code's meanings.
 """
 import pathlib
@@ -48,6 +48,8 @@ CHEV_V8_CA = "GM (シボレー V8, 米国・カナダ)"
 CHEV_I6 = "GM (シボレー 直6, 米国)"
 V6_60 = "GM (60度 V6, 米国)"
 BUICK = "GM (ビュイック 3800 V6, 米国)"
+BUICK_V6 = "GM (ビュイック V6, 米国)"
+OLDS = "GM (オールズモビル ディーゼル, 米国)"
 PONT = "GM (ポンティアック 直4, 米国)"
 ATLAS = "GM (アトラス 直列エンジン, 米国)"
 ECOTEC = "GM (エコテック 直4, 米国等)"
@@ -72,6 +74,7 @@ FLEX = "SFI (フレックス燃料 E85)"
 AFM = "SFI (気筒休止)"
 FLEX_AFM = "SFI (E85 対応, 気筒休止)"
 VVT = "SFI (可変バルブ)"
+NO_RPO = "RPO 不明"  # vPIC files the engine of that year without an RPO code
 
 # (code, model years, RPO, displacement, cylinders, fuel system, origin, other conditions)
 ENGINES = [
@@ -79,10 +82,20 @@ ENGINES = [
     ("C", "1999-2004", "L34 (J20)", "2.0L", "I4", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
     ("4", "1999-2004", "LE8 (H25)", "2.5L", "V6", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
     ("6", "1999-2002", "L01 (G16)", "1.6L", "I4", "MFI", SUZUKI, {2: "C", 5: "EJ"}),
+    ("U", "1989-1995", NO_RPO, "1.6L", "I4", None, SUZUKI, {2: "C", 5: "EJ"}),
+    ("6", "1996-1998", NO_RPO, "1.6L", "I4", None, SUZUKI, {2: "C", 5: "EJ"}),
     # 2006-2007 D: the Duramax LBZ in full-size pickups, the 2.2 L Ecotec elsewhere.
     ("D", "2006-2007", "LBZ", "6.6L (403)", "V8", DURAMAX, DMAX, {5: "CK"}),
     # 2007 Z: the Vue Green Line hybrid of Saturn; full-size trucks keep the L59.
     ("Z", "2007", "LAT", "2.4L", "I4", "MFI (ハイブリッド BAS)", ECOTEC, {3: "Z"}),
+
+    # The El Camino and Caballero (line W, 1981-1987) carry the engines of GM's cars
+    # (vPIC 1981-1984 files A, J, K and N apart for line W; RPO codes from the list below).
+    ("A", "1981-1984", "LD5", "3.8L (231)", "V6", CARB2, BUICK_V6, {5: "W"}),
+    ("H", "1981-1987", "LG4", "5.0L (305)", "V8", CARB4, CHEV_V8, {5: "W"}),
+    ("J", "1981-1982", "L39", "4.4L (267)", "V8", CARB2, CHEV_V8, {5: "W"}),
+    ("K", "1981-1982", "LC3", "3.8L (229)", "V6", CARB2, CHEV, {5: "W"}),
+    ("N", "1981-1984", "LF9", "5.7L (350)", "V8", IDI, OLDS, {5: "W"}),
 
     # 1981-1986 (vPIC 1981-1986; carburettor sizes as vPIC files them).
     ("A", "1982-1985", "LR1", "1.9L (119)", "I4", CARB2, ISUZU, {}),
@@ -113,6 +126,19 @@ ENGINES = [
     ("W", "1992-1995", "L35", "4.3L (262)", "V6", CPI, CHEV, {}),
     ("4", "1994-2003", "LN2", "2.2L (134)", "I4", "MFI", CHEV, {}),
     ("F", "1994-2002", "L65", "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    # Engines vPIC files without an RPO code: the 6.5 L diesels from 1992 (S and F
+    # turbocharged as vPIC's 1995 schema says), the high-output 4.3 L, a 5.0 L V8 and
+    # the older 5.7 L; None leaves a field to the plain section.
+    ("F", "1992-1993", NO_RPO, "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    ("P", "1992-1995", NO_RPO, "6.5L (395)", "V8", IDI, DIESEL, {}),
+    ("S", "1992-1999", NO_RPO, "6.5L (395)", "V8", IDI_TURBO, DIESEL, {}),
+    ("Y", "1992-1999", NO_RPO, "6.5L (395)", "V8", IDI, DIESEL, {}),
+    ("B", "1986-1991", NO_RPO, "4.3L (262)", "V6", "TBI", CHEV, {}),
+    ("E", "1992-1995", NO_RPO, "5.0L (305)", "V8", None, CHEV_V8, {}),
+    ("7", "1981-1993", NO_RPO, "5.7L (350)", "V8", None, CHEV_V8, {}),
+    ("N", "1996-1999", NO_RPO, "7.4L (454)", "V8", None, CHEV_V8, {}),
+    ("K", "1996-2003", "L05", "5.7L (350)", "V8", "TBI", CHEV_V8, {}),
+    ("L", "1999-2003", "LH3", "4.1L (250)", "I6", "MFI", CHEV_I6, {}),
     # 1996-2005: Vortec engines with central sequential injection (vPIC 1996-2005).
     ("W", "1996-2005", "L35", "4.3L (262)", "V6", CSFI, CHEV, {}),
     ("X", "1996-1999", "LF6", "4.3L (262)", "V6", CSFI, CHEV, {}),
@@ -164,8 +190,8 @@ ENGINES = [
 ]
 
 SECTIONS = [  # section, index of the value in an ENGINES row, what it shows
-    ("8B_1", 2, "RPO code"), ("8B_2", 3, "displacement"), ("8B_3", 4, "cylinders"),
-    ("8B_4", 5, "fuel system"), ("8B_6", 6, "where the engine comes from"),
+    ("8B_1", 2, "RPO code"), ("8B_2", 3, "Displacement"), ("8B_3", 4, "Cylinders"),
+    ("8B_4", 5, "Fuel system"), ("8B_6", 6, "Maker"),
 ]
 
 
@@ -201,21 +227,22 @@ def header(section, conditions):
 
 def note(conditions, what):
     parts = {3: "make", 2: "maker", 5: "line"}
-    extra = ", ".join(f"{parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
+    extra = "".join(f", {parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
     years_text = span(dict(conditions)[10])
-    source = "GM truck engine table and vPIC truck engine schemas"
-    line = f"; Trucks and MPVs of {years_text}" + (f" ({extra})" if extra else "") + f": {what}."
-    return [line, f"; Source: {source} {years_text}."]
+    return [f"; {what}, {years_text}{extra} (vPIC truck engine schemas, GM tables)."]
 
 
 def conditional_text(section, index, what):
     out = []
     for conditions, rows in groups():
-        out.append(header(section, conditions))
-        out.extend(note(conditions, what))
-        for row in sorted(rows, key=lambda r: "0123456789ABCDEFGHJKLMNPRSTUVWXYZ".index(r[0])):
-            out.append(f"{row[0]}={row[index]}")
-        out.append("")
+        keys = [f"{row[0]}={row[index]}"
+                for row in sorted(rows, key=lambda r: "0123456789ABCDEFGHJKLMNPRSTUVWXYZ".index(r[0]))
+                if row[index] is not None]
+        if keys:
+            out.append(header(section, conditions))
+            out.extend(note(conditions, what))
+            out.extend(keys)
+            out.append("")
     return out
 
 
