@@ -19,8 +19,11 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/bin-link)
 file(CREATE_LINK ../${ZODAVAVI_PROGRAM_DIR}/zodavavi ${bin_link} SYMBOLIC)
 install(FILES ${bin_link} DESTINATION bin)
 
-# The desktop entry, icon and metadata share the application's id.
-set(ZODAVAVI_APP_ID org.zodavavi.VinZodavavi)
+# The desktop entry, icon and metadata share the application's id. The
+# metadata's screenshots are the files in docs/, as published on the web.
+set(ZODAVAVI_APP_ID org.zodavavi.vinzodavavi)
+set(ZODAVAVI_SCREENSHOT_BASE_URL "https://zodavavi.invalid/docs/" CACHE STRING
+    "The web address of the docs/ folder (ending in /), where the AppStream screenshots are")
 configure_file(${ZODAVAVI_PACKAGING_DIR}/${ZODAVAVI_APP_ID}.metainfo.xml.in
     ${CMAKE_CURRENT_BINARY_DIR}/${ZODAVAVI_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${ZODAVAVI_PACKAGING_DIR}/${ZODAVAVI_APP_ID}.desktop DESTINATION share/applications)
