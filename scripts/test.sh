@@ -17,6 +17,10 @@ release_build=${RELEASE_BUILD_DIR:-build-release}
 cmake -S . -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODAVAVI_WERROR=ON >/dev/null
 cmake --build "$release_build"
 
+# The Debian package: lintian, two builds the same bytes, its lookup file kept
+# across a reinstall and an upgrade in a throw-away root.
+scripts/test-package.sh
+
 # The same tests again with AddressSanitizer and UBSan, then each fuzz target for a minute.
 scripts/test-sanitized.sh
 scripts/fuzz.sh 60
