@@ -22,12 +22,6 @@ install(TARGETS zodavavi RUNTIME DESTINATION ${ZODAVAVI_PROGRAM_DIR})
 if(NOT TARGET zodavavi_lookup_file)
     message(WARNING "No default lookup file is built; the installed program will report it missing")
 elseif(ZODAVAVI_DEB_LAYOUT)
-    # Stripped as Debian's own tools strip a program: without the compiler's
-    # .comment notes either.
-    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZODAVAVI_PROGRAM_DIR}/zodavavi\" COMMAND_ERROR_IS_FATAL ANY)
-    endif()")
     install(FILES ${ZODAVAVI_LOOKUP_FILE} DESTINATION ${ZODAVAVI_CONFFILE_DIR})
     # An absolute link, as Debian wants one between top-level folders. The
     # program resolves its own path to lib/zodavavi/zodavavi and opens the .ini
@@ -87,12 +81,28 @@ function(zodavavi_install_man_page page)
     install(FILES ${output}.gz DESTINATION share/man/man1)
 endfunction()
 zodavavi_install_man_page(zodavavi)
-function(zodavavi_install_decoder_man_page)
-    if(TARGET zodavavi-decode OR TARGET zodavavi_decode)
+# Run when the whole project has been read, after every program's install rules.
+function(zodavavi_finish_install program_dir)
+    if(TARGET zodavavi-decode)
         zodavavi_install_man_page(zodavavi-decode)
     endif()
+    # The package's programs stripped as Debian's own tools strip them: without
+    # the compiler's .comment notes either.
+    if(ZODAVAVI_DEB_LAYOUT)
+        install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+            foreach(program zodavavi zodavavi-decode)
+                set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_dir}/\${program}\")
+                if(EXISTS \"\${file}\")
+                    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+                        --remove-section=.note \"\${file}\" COMMAND_ERROR_IS_FATAL ANY)
+                endif()
+            endforeach()
+        endif()")
+    endif()
 endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zodavavi_install_decoder_man_page)
+# The arguments are read now, not when the call is made.
+cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+    CALL zodavavi_finish_install [[${ZODAVAVI_PROGRAM_DIR}]])")
 
 if(NOT ZODAVAVI_DEB_LAYOUT)
     return()
@@ -125,7 +135,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A small desktop tool that checks the 17-character VIN of GM vehicles and\n\
 shows what each position means: country, manufacturer, make, car line, body,\n\
 restraint system, engine, model year, assembly plant and serial number, from\n\
-a plain-text lookup file in /etc/zodavavi that users may edit.")
+a plain-text lookup file in /etc/zodavavi that users may edit. The command\n\
+zodavavi-decode decodes VINs given as arguments or on standard input, as\n\
+text, TSV, CSV or JSON.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -7,8 +7,8 @@
 #     lookup file /etc/zodavavi/zodavavi.ini, reinstall, upgrade to a newer version
 #     whose lookup file changed: the edit stays each time, dpkg leaves the new file
 #     beside it as .dpkg-dist, and the installed program (started as the menu
-#     entry starts it, through /usr/bin/zodavavi) shows the edited value; purge
-#     leaves nothing behind.
+#     entry starts it, through /usr/bin/zodavavi) and zodavavi-decode show the
+#     edited value; purge leaves nothing behind.
 # The throw-away root's absolute link /usr/lib/zodavavi/zodavavi.ini ->
 # /etc/zodavavi/zodavavi.ini must reach the root's own /etc, so that part runs in
 # a private mount namespace (a user namespace too when not root) where the root's
@@ -89,6 +89,20 @@ if [ "${1:-}" = --in-root ]; then
         printf '%s\n' "$text"
     }
     country_shown() { shown_text | tr -d '\r' | sed -n 's/^COUNTRY:[[:space:]]*//p'; }
+    # The command-line decoder beside it reads the same file.
+    country_decoded() {
+        "$root/usr/bin/zodavavi-decode" 1G1JS52MXW8904713 | tr -d '\r' | sed -n 's/^COUNTRY:[[:space:]]*//p'
+    }
+    # What both programs show as the sample VIN's country, which must be $1.
+    expect_country() {
+        local shown
+        shown=$(country_shown)
+        [ "$shown" = "$1" ] || fail "$2: the installed program shows COUNTRY \"$shown\", not \"$1\""
+        if [ -e "$root/usr/bin/zodavavi-decode" ]; then
+            shown=$(country_decoded)
+            [ "$shown" = "$1" ] || fail "$2: zodavavi-decode shows COUNTRY \"$shown\", not \"$1\""
+        fi
+    }
 
     echo "install"
     dpkg_root -i "$deb"
@@ -98,8 +112,7 @@ if [ "${1:-}" = --in-root ]; then
     grep -qx /etc/zodavavi/zodavavi.ini "$root/var/lib/dpkg/info/zodavavi.conffiles" ||
         fail "the lookup file is not a conffile"
     mount_root_etc
-    shipped=$(country_shown)
-    [ "$shipped" = "アメリカ合衆国" ] || fail "the installed program shows COUNTRY \"$shipped\""
+    expect_country "アメリカ合衆国" "installed"
 
     echo "edit the lookup file (the sample VIN's country)"
     # CP932 bytes are left as they are; only the line 1= of section [1] changes.
@@ -108,12 +121,12 @@ if [ "${1:-}" = --in-root ]; then
         section == "[1]" && /^1=/ { sub(/=.*/, "=" marker) }
         { print }' "$conffile" >"$work/edited.ini"
     cat "$work/edited.ini" >"$conffile"
-    [ "$(country_shown)" = "$marker" ] || fail "the program does not show the edit"
+    expect_country "$marker" "edited"
 
     echo "reinstall"
     dpkg_root -i "$deb"
     grep -q "^1=$marker" "$conffile" || fail "a reinstall lost the edit"
-    [ "$(country_shown)" = "$marker" ] || fail "after a reinstall the program does not show the edit"
+    expect_country "$marker" "after a reinstall"
 
     echo "upgrade to a newer version with a changed lookup file"
     version=$(dpkg-deb -f "$deb" Version)
@@ -129,7 +142,7 @@ if [ "${1:-}" = --in-root ]; then
     grep -q "^1=$marker" "$conffile" || fail "an upgrade lost the edit"
     cmp -s "$root/etc/zodavavi/zodavavi.ini.dpkg-dist" "$work/newer/etc/zodavavi/zodavavi.ini" ||
         fail "the upgrade did not leave the newer lookup file as zodavavi.ini.dpkg-dist"
-    [ "$(country_shown)" = "$marker" ] || fail "after an upgrade the program does not show the edit"
+    expect_country "$marker" "after an upgrade"
 
     echo "purge"
     dpkg_root --purge zodavavi

@@ -2,16 +2,10 @@
 #include "lookup.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
-#include <system_error>
+#include <unordered_map>
 #include <vector>
-
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "utf8.h"
 
@@ -20,28 +14,15 @@ namespace zodavavi {
 // ---------------------------------------------------------------------------
 // Locating the file
 
-std::filesystem::path executablePath()
-{
-    std::error_code error;
-    std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    // The kernel marks a binary that was replaced on disk while running (a package
-    // upgrade); its lookup file is still the one beside the new binary.
-    constexpr std::string_view deleted = " (deleted)";
-    std::string text = path.native();
-    if (text.size() > deleted.size() && text.ends_with(deleted))
-        path = text.substr(0, text.size() - deleted.size());
-    return path;
-}
-
 std::filesystem::path lookupPathFor(const std::filesystem::path& executable)
 {
-    std::string name = executable.filename().native();
+    auto name = executable.filename().native(); // wide on Windows
     const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos)
+    if (dot != decltype(name)::npos)
         name.erase(dot);
-    return executable.parent_path() / (name + ".ini");
+    std::filesystem::path file(std::move(name));
+    file += ".ini";
+    return executable.parent_path() / file;
 }
 
 std::filesystem::path locateLookupFile()
@@ -61,85 +42,7 @@ bool lookupFileExists(const std::filesystem::path& path)
 
 namespace {
 
-constexpr std::string_view kInvalidMark = "・"; // what bytes that are no valid text become
-
 enum class Encoding { Utf8, Cp932 };
-
-// One iconv conversion descriptor, closed with its owner.
-class Converter {
-public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (valid())
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts `in`. Invalid input is replaced by kInvalidMark, skipping
-    // `invalidStep` bytes, when `markInvalid` is set; otherwise it fails the
-    // conversion (nullopt).
-    std::optional<std::string> convert(std::string_view in, std::size_t invalidStep,
-                                       bool markInvalid) const
-    {
-        if (!valid())
-            return std::nullopt;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        // A whole UTF-16 file passes through here: convert it in pieces, so the
-        // peak memory is the input and the output once each. The reserve costs no
-        // memory until it is written.
-        std::string out;
-        out.reserve(in.size() / 2 * 3);
-        std::vector<char> buffer(std::clamp<std::size_t>(in.size() * 2, 64, 64 * 1024));
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            std::size_t outLeft = buffer.size();
-            const std::size_t result = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), buffer.size() - outLeft);
-            if (result != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            if (!markInvalid)
-                return std::nullopt;
-            out.append(kInvalidMark);
-            if (errno == EINVAL) // an incomplete sequence at the end
-                break;
-            const std::size_t step = std::min(invalidStep, inLeft);
-            inPtr += step;
-            inLeft -= step;
-        }
-        return out;
-    }
-
-private:
-    iconv_t m_cd;
-};
-
-// The decoders of a file's text, opened once per process: iconv_open is not free
-// and a decoding asks for some twenty values.
-const Converter& cp932ToUtf8()
-{
-    static const Converter converter("UTF-8", "CP932");
-    return converter;
-}
-
-const Converter& utf8ToCp932()
-{
-    static const Converter converter("CP932", "UTF-8");
-    return converter;
-}
-
-std::string utf16leToUtf8(std::string_view bytes)
-{
-    static const Converter converter("UTF-8", "UTF-16LE");
-    return converter.convert(bytes, 2, true).value_or(std::string{});
-}
 
 // A UTF-8 text with every invalid byte replaced by kInvalidMark.
 std::string sanitizeUtf8(std::string_view text)
@@ -204,6 +107,11 @@ std::string_view cutToValueLimit(std::string_view value, Encoding encoding)
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string_view trimBlanks(std::string_view text)
 {
@@ -290,26 +198,56 @@ struct TIniFile::Content {
         std::size_t begin;
         std::size_t end;
     };
-    struct Located {
-        std::string name;           // in the file's encoding
-        std::optional<Range> range; // nullopt: no such section
+    struct Section {
+        std::string_view name; // in the file's encoding, a view into data
+        Range body;
     };
 
     std::string data; // UTF-8 or code page 932, without a byte-order mark
     Encoding encoding = Encoding::Utf8;
-    std::vector<Located> located;
+    std::string_view encodingName = "UTF-8";
+    bool indexed = false;
+    std::vector<Section> sections; // file order, first of duplicates only
+
+    // Names hash and compare as namesEqual sees them: ASCII letters without case,
+    // double-byte characters exactly.
+    struct NameHash {
+        Encoding encoding;
+        std::size_t operator()(std::string_view name) const
+        {
+            std::size_t hash = 14695981039346656037u;
+            for (std::size_t pos = 0; pos < name.size();) {
+                const std::size_t length = charLength(name, pos, encoding);
+                for (std::size_t i = 0; i < length; ++i) {
+                    const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
+                    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+                }
+                pos += length;
+            }
+            return hash;
+        }
+    };
+    struct NameEqual {
+        Encoding encoding;
+        bool operator()(std::string_view a, std::string_view b) const { return namesEqual(a, b, encoding); }
+    };
+    // Section name (a view into data) -> index into sections; made with the index.
+    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> byName;
 
     void setBytes(std::string bytes)
     {
         if (bytes.starts_with("\xFF\xFE")) {
             data = utf16leToUtf8(std::string_view(bytes).substr(2));
             encoding = Encoding::Utf8;
+            encodingName = "UTF-16LE";
         } else if (bytes.starts_with("\xEF\xBB\xBF")) {
             bytes.erase(0, 3); // in place: no second copy of a large file
             data = std::move(bytes);
             encoding = Encoding::Utf8;
+            encodingName = "UTF-8 with byte-order mark";
         } else {
             encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp932;
+            encodingName = encoding == Encoding::Utf8 ? "UTF-8" : "CP932";
             data = std::move(bytes);
         }
     }
@@ -320,67 +258,87 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return std::string(name);
-        const bool ascii = std::all_of(name.begin(), name.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii)
+        if (isAscii(name))
             return std::string(name);
-        return utf8ToCp932().convert(name, 1, false);
+        return utf8ToCp932(name);
     }
 
     std::string toUtf8(std::string_view value) const
     {
         if (encoding == Encoding::Utf8)
             return sanitizeUtf8(value);
-        return cp932ToUtf8().convert(value, 1, true).value_or(std::string{});
+        if (isAscii(value)) // section names and keys mostly are: no conversion needed
+            return std::string(value);
+        return cp932ToUtf8(value);
     }
 
-    const Located* find(std::string_view name) const
+    // True when the text is valid in the file's encoding (no byte would show as "・").
+    bool isClean(std::string_view text) const
     {
-        for (const Located& entry : located) {
-            if (namesEqual(entry.name, name, encoding))
-                return &entry;
+        if (encoding == Encoding::Utf8)
+            return isValidUtf8(text);
+        // Only an invalid byte or a real "・" (81 45) decodes to "・": count both.
+        std::size_t marks = 0;
+        for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos, encoding)) {
+            if (text.compare(pos, 2, "\x81\x45") == 0)
+                ++marks;
         }
-        return nullptr;
+        const std::string decoded = cp932ToUtf8(text);
+        std::size_t decodedMarks = 0;
+        for (std::size_t pos = decoded.find(kInvalidMark); pos != std::string::npos;
+             pos = decoded.find(kInvalidMark, pos + kInvalidMark.size()))
+            ++decodedMarks;
+        return marks == decodedMarks;
     }
 
-    // One pass over the file: the body of the first section of each given name.
-    void locate(const std::vector<std::string>& names)
+    // The length of a text of the file in code page 932 bytes, the measure of the value limit.
+    std::size_t cp932Bytes(std::string_view text) const
     {
-        std::vector<std::string> wanted;
-        for (const std::string& name : names) {
-            if (!find(name) && std::none_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-                    return namesEqual(w, name, encoding);
-                }))
-                wanted.push_back(name);
-        }
-        if (wanted.empty())
+        if (encoding == Encoding::Cp932)
+            return text.size();
+        std::size_t bytes = 0;
+        for (std::size_t pos = 0; pos < text.size();)
+            bytes += cp932Width(decodeUtf8(text, pos));
+        return bytes;
+    }
+
+    // True when code page 932 can hold every character of the text.
+    bool holdsInCp932(std::string_view text) const
+    {
+        if (encoding == Encoding::Cp932)
+            return true;
+        return utf8ToCp932(text).has_value();
+    }
+
+    // One pass over the file: every section header, the first of each name with
+    // the body that follows it up to the next header.
+    void index()
+    {
+        if (indexed)
             return;
-        const std::size_t firstNew = located.size();
-        for (std::string& name : wanted)
-            located.push_back({std::move(name), std::nullopt});
-
-        std::size_t open = located.size(); // the entry whose body is being read
-        std::size_t missing = located.size() - firstNew;
+        indexed = true;
+        byName = decltype(byName)(16, NameHash{encoding}, NameEqual{encoding});
+        std::size_t open = std::string::npos; // the section whose body is being read
         for (std::size_t pos = 0; pos < data.size();) {
             const Line line = lineAt(data, pos);
             if (const std::optional<std::string_view> name = headerName(line.text, encoding)) {
-                if (open != located.size()) {
-                    located[open].range->end = pos;
-                    open = located.size();
-                    if (missing == 0)
-                        return;
-                }
-                for (std::size_t i = firstNew; i < located.size(); ++i) {
-                    if (!located[i].range && namesEqual(located[i].name, *name, encoding)) {
-                        located[i].range = Range{line.next, data.size()};
-                        open = i;
-                        --missing;
-                        break;
-                    }
+                if (open != std::string::npos)
+                    sections[open].body.end = pos;
+                open = std::string::npos;
+                if (byName.emplace(*name, sections.size()).second) {
+                    open = sections.size();
+                    sections.push_back({*name, Range{line.next, data.size()}});
                 }
             }
             pos = line.next;
         }
+    }
+
+    const Section* find(std::string_view name)
+    {
+        index();
+        const auto it = byName.find(name);
+        return it == byName.end() ? nullptr : &sections[it->second];
     }
 
     // The raw value of the first line of `key` in a section body, or nullopt.
@@ -398,6 +356,19 @@ struct TIniFile::Content {
         }
         return std::nullopt;
     }
+
+    // The raw value of `key` in `section` (UTF-8 names), or nullopt when either is missing.
+    std::optional<std::string_view> rawValue(std::string_view section, std::string_view key)
+    {
+        const std::optional<std::string> sectionName = toFileEncoding(section);
+        const std::optional<std::string> keyName = toFileEncoding(key);
+        if (!sectionName || !keyName)
+            return std::nullopt;
+        const Section* found = find(*sectionName);
+        if (!found)
+            return std::nullopt;
+        return valueIn(found->body, *keyName);
+    }
 };
 
 TIniFile::TIniFile(std::filesystem::path path) : m_path(std::move(path)) {}
@@ -414,46 +385,12 @@ TIniFile::TIniFile(TIniFile&&) noexcept = default;
 TIniFile& TIniFile::operator=(TIniFile&&) noexcept = default;
 TIniFile::~TIniFile() = default;
 
-namespace {
-
-// The file's bytes, or empty when it is no regular file, is too large or cannot be
-// read. Opened without blocking, so a FIFO swapped in after the existence test
-// cannot hang the caller.
-std::string readLookupFile(const std::filesystem::path& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return {};
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= kMaxLookupFileBytes) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-        }
-        // A file that shrank while being read ends where reading ended; one that
-        // grew is read as it was when opened.
-        bytes.resize(filled);
-    }
-    ::close(fd);
-    return bytes;
-}
-
-} // namespace
-
 TIniFile::Content& TIniFile::content()
 {
     if (!m_content) {
         auto content = std::make_unique<Content>();
         try {
-            content->setBytes(readLookupFile(m_path));
+            content->setBytes(readRegularFile(m_path, kMaxLookupFileBytes));
         } catch (const std::bad_alloc&) {
             content = std::make_unique<Content>(); // too large to hold: unreadable
         }
@@ -462,50 +399,104 @@ TIniFile::Content& TIniFile::content()
     return *m_content;
 }
 
-void TIniFile::locateSections(std::initializer_list<std::string_view> sections)
+std::vector<std::string> TIniFile::ReadSections()
 {
     try {
         Content& file = content();
+        file.index();
         std::vector<std::string> names;
-        for (std::string_view section : sections) {
-            if (std::optional<std::string> name = file.toFileEncoding(section))
-                names.push_back(std::move(*name));
-        }
-        file.locate(names);
+        names.reserve(file.sections.size());
+        for (const Content::Section& section : file.sections)
+            names.push_back(file.toUtf8(section.name));
+        return names;
     } catch (const std::bad_alloc&) {
-        // Look-ups will locate their sections one at a time.
+        return {};
     }
 }
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key)
+{
+    try {
+        return content().rawValue(section, key).has_value();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+namespace {
+
+// A value as the reader delivers it: trimmed of blanks, one pair of enclosing
+// quotes removed, ended at a NUL byte (it reaches its reader as a C string).
+std::string_view deliveredValue(std::string_view raw)
+{
+    std::string_view value = trimBlanks(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value.substr(0, value.find('\0'));
+}
+
+// The default as the reader delivers it: without trailing blanks, cut like a value.
+std::string deliveredDefault(std::string_view defaultValue)
+{
+    while (!defaultValue.empty() && isBlank(defaultValue.back()))
+        defaultValue.remove_suffix(1);
+    return std::string(cutToValueLimit(defaultValue, Encoding::Utf8));
+}
+
+} // namespace
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue)
 {
     try {
         Content& file = content();
-        const std::optional<std::string> sectionName = file.toFileEncoding(section);
-        const std::optional<std::string> keyName = file.toFileEncoding(key);
-        if (!sectionName || !keyName)
-            return std::string(defaultValue);
-        const Content::Located* located = file.find(*sectionName);
-        if (!located) {
-            file.locate({*sectionName});
-            located = file.find(*sectionName);
-        }
-        if (!located || !located->range)
-            return std::string(defaultValue);
-        const std::optional<std::string_view> raw = file.valueIn(*located->range, *keyName);
+        const std::optional<std::string_view> raw = file.rawValue(section, key);
         if (!raw)
-            return std::string(defaultValue);
-
-        std::string_view value = trimBlanks(*raw);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        // The value reaches its reader as a C string: it ends at a NUL byte.
-        value = value.substr(0, value.find('\0'));
-        return file.toUtf8(cutToValueLimit(value, file.encoding));
+            return deliveredDefault(defaultValue);
+        return file.toUtf8(cutToValueLimit(deliveredValue(*raw), file.encoding));
     } catch (const std::bad_alloc&) {
-        return std::string(defaultValue);
+        return deliveredDefault(defaultValue);
+    }
+}
+
+std::string_view TIniFile::encodingName()
+{
+    return content().encodingName;
+}
+
+void TIniFile::scan(const std::function<void(const ScannedLine&)>& visit)
+{
+    Content& file = content();
+    std::size_t number = 0;
+    ScannedLine scanned;
+    for (std::size_t pos = 0; pos < file.data.size();) {
+        const Line line = lineAt(file.data, pos);
+        pos = line.next;
+        ++number;
+        scanned = ScannedLine{};
+        scanned.number = number;
+        if (const std::optional<std::string_view> name = headerName(line.text, file.encoding)) {
+            scanned.kind = ScannedLine::Kind::Header;
+            scanned.name = file.toUtf8(*name);
+            scanned.invalidText = !file.isClean(*name);
+            scanned.holdsInCp932 = file.holdsInCp932(*name);
+        } else if (const std::size_t equals = line.text.find('='); equals != std::string_view::npos) {
+            scanned.kind = ScannedLine::Kind::Key;
+            const std::string_view key = trimBlanks(line.text.substr(0, equals));
+            const std::string_view value = deliveredValue(line.text.substr(equals + 1));
+            scanned.name = file.toUtf8(key);
+            scanned.value = file.toUtf8(value);
+            scanned.valueBytes = file.cp932Bytes(value);
+            scanned.valueCut = cutToValueLimit(value, file.encoding).size() < value.size();
+            scanned.invalidText = !file.isClean(key) || !file.isClean(value);
+            scanned.holdsInCp932 = file.holdsInCp932(key) && file.holdsInCp932(value);
+        } else {
+            scanned.kind = ScannedLine::Kind::Other;
+            scanned.name = file.toUtf8(trimBlanks(line.text));
+            scanned.invalidText = !file.isClean(line.text);
+            scanned.holdsInCp932 = file.holdsInCp932(line.text);
+        }
+        visit(scanned);
     }
 }
 

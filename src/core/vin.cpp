@@ -1,27 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "vin.h"
 
+#include <algorithm>
 #include <array>
-#include <clocale>
-#include <cwctype>
-#include <locale.h>
 
+#include "platform.h"
 #include "utf8.h"
 
 namespace zodavavi {
 
 namespace {
-
-// Upper case by Unicode's simple mapping, whatever locale the process runs in.
-char32_t toUpper(char32_t c)
-{
-    if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
-    static const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    if (utf8Locale == locale_t{})
-        return c;
-    return static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), utf8Locale));
-}
 
 // Letter values of the check-digit rule. "O" counts 6 here, where the VIN
 // standard gives it none; "I" and "Q" count 0 like every character not listed.
@@ -56,6 +44,33 @@ std::string normalizeVinInput(std::string_view text)
     for (std::size_t pos = 0; pos < text.size() && count < kMaxVinLength; ++count)
         appendUtf8(result, toUpper(decodeUtf8(text, pos)));
     return result;
+}
+
+std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view after, std::size_t cursor)
+{
+    const std::vector<std::string_view> old = splitCharacters(before);
+    const std::vector<std::string_view> edited = splitCharacters(after);
+    if (edited.size() <= kMaxVinLength)
+        return InputEdit{normalizeVinInput(after), std::min(cursor, edited.size())};
+
+    // What the edit left alone at either end; the rest is what it inserted.
+    std::size_t prefix = 0;
+    while (prefix < old.size() && prefix < edited.size() && old[prefix] == edited[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < old.size() - prefix && suffix < edited.size() - prefix &&
+           old[old.size() - 1 - suffix] == edited[edited.size() - 1 - suffix])
+        ++suffix;
+    const std::size_t kept = prefix + suffix;
+    if (kept >= kMaxVinLength)
+        return std::nullopt;
+    const std::size_t room = kMaxVinLength - kept;
+    std::string text;
+    for (std::size_t i = 0; i < prefix + room; ++i)
+        text += edited[i];
+    for (std::size_t i = edited.size() - suffix; i < edited.size(); ++i)
+        text += edited[i];
+    return InputEdit{normalizeVinInput(text), prefix + room};
 }
 
 std::vector<std::string_view> splitCharacters(std::string_view utf8)

@@ -18,29 +18,42 @@
 #include <QtGlobal>
 #include <QtMath>
 
+#include <unordered_map>
 #include <utility>
 
-#include "ui_MainForm.h"
+#include "form.h"
 
 namespace zodavavi {
 
 namespace {
 
-// The resolution the form was designed at: its point sizes become these whole pixels.
-constexpr double kDesignDpi = 96.0;
-
 // The form's Japanese gothic. Its outlines, as Linux renders them, run about 6%
 // wider than the text the layout was measured with, which would push the engine
 // captions into the frames beside them; a 94% stretch gives the measured widths.
-constexpr char kGothicFamily[] = "ＭＳ Ｐゴシック";
 constexpr int kGothicStretch = 94;
-
-constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 
 QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+bool isGothic(const FontDescription& font) { return font.family == mainFormDescription().font.family; }
+
+// A font of the description, at its pixel size whatever the screen's logical dpi,
+// while the device pixel ratio still scales the whole window.
+QFont toQFont(const FontDescription& description)
+{
+    QFont font;
+    font.setFamilies({toQString(description.family)});
+    font.setPixelSize(description.pixelSize);
+    if (description.bold)
+        font.setBold(true);
+    if (isGothic(description))
+        font.setStretch(kGothicStretch);
+    return font;
+}
+
+constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 
 qsizetype characterCount(QStringView text)
 {
@@ -63,72 +76,27 @@ qsizetype offsetOfCharacter(QStringView text, qsizetype characters)
     return i;
 }
 
-// Sees every edit of the input field before it is accepted. An edit that would take
-// the text past kMaxVinLength characters keeps only as much of what it inserts as
-// fits, so typing into a full field changes nothing and nothing after the cursor
-// is pushed out; then the core's case rule applies.
+// Sees every edit of the input field before it is accepted and keeps what the
+// core's input rule (fitInputEdit) keeps of it.
 class VinInputValidator : public QValidator {
 public:
     VinInputValidator(const TMainForm& form, QObject* parent) : QValidator(parent), m_form(form) {}
 
     State validate(QString& input, int& pos) const override
     {
-        const qsizetype limit = static_cast<qsizetype>(kMaxVinLength);
-        if (characterCount(input) > limit) {
-            const QString before = toQString(m_form.text(Field::EditVIN));
-            qsizetype prefix = 0;
-            while (prefix < before.size() && prefix < input.size() && before[prefix] == input[prefix])
-                ++prefix;
-            if (prefix > 0 && input[prefix - 1].isHighSurrogate())
-                --prefix;
-            qsizetype suffix = 0;
-            while (suffix < before.size() - prefix && suffix < input.size() - prefix
-                   && before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix])
-                ++suffix;
-            if (suffix > 0 && input[input.size() - suffix].isLowSurrogate())
-                --suffix;
-
-            const QStringView inserted = QStringView(input).sliced(prefix, input.size() - prefix - suffix);
-            const qsizetype kept = characterCount(QStringView(input).first(prefix))
-                                   + characterCount(QStringView(input).last(suffix));
-            const qsizetype room = limit - kept;
-            if (room <= 0)
-                return Invalid;
-            const QStringView fitting = inserted.first(offsetOfCharacter(inserted, room));
-            QString fitted = input.first(prefix);
-            fitted += fitting;
-            fitted += QStringView(input).last(suffix);
-            pos = static_cast<int>(prefix + fitting.size());
-            input = std::move(fitted);
-        }
-        input = toQString(normalizeVinInput(input.toStdString()));
-        pos = qBound(0, pos, static_cast<int>(input.size()));
+        const qsizetype cursor = characterCount(QStringView(input).first(qBound(0, pos, static_cast<int>(input.size()))));
+        const std::optional<InputEdit> kept =
+            fitInputEdit(m_form.text(Field::EditVIN), input.toStdString(), static_cast<std::size_t>(cursor));
+        if (!kept)
+            return Invalid;
+        input = toQString(kept->text);
+        pos = static_cast<int>(offsetOfCharacter(input, static_cast<qsizetype>(kept->cursor)));
         return Acceptable;
     }
 
 private:
     const TMainForm& m_form;
 };
-
-// The form's fonts are given in points at its design resolution; pinning them to
-// whole pixels keeps them the size the layout was made for whatever the screen's
-// logical dpi, while the device pixel ratio still scales the whole window.
-void pinFontsToPixels(QWidget* root)
-{
-    const auto pin = [](QWidget* widget) {
-        QFont font = widget->font();
-        if (font.pointSizeF() > 0)
-            font.setPixelSize(qRound(font.pointSizeF() * kDesignDpi / 72.0));
-        if (font.family() == QString::fromUtf8(kGothicFamily))
-            font.setStretch(kGothicStretch);
-        widget->setFont(font);
-    };
-    pin(root);
-    for (QWidget* child : root->findChildren<QWidget*>()) {
-        if (child->testAttribute(Qt::WA_SetFont))
-            pin(child);
-    }
-}
 
 QString captionForScreenReaders(const std::string& caption)
 {
@@ -142,7 +110,7 @@ void installFontSubstitutions()
     const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                                 QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
                                 QStringLiteral("IPAGothic"), QStringLiteral("Droid Sans Fallback")};
-    QFont::insertSubstitutions(QString::fromUtf8(kGothicFamily), gothic);
+    QFont::insertSubstitutions(toQString(mainFormDescription().font.family), gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
@@ -154,31 +122,33 @@ void installFontSubstitutions()
 
 void installApplicationFont()
 {
-    // The form's own font, 9 pt at the design resolution, stretched like the form's.
-    QFont font(QString::fromUtf8(kGothicFamily));
-    font.setPixelSize(qRound(9 * kDesignDpi / 72.0));
+    // The form's own font, stretched like the form's.
+    const FontDescription& form = mainFormDescription().font;
+    QFont font(toQString(form.family));
+    font.setPixelSize(form.pixelSize);
     font.setStretch(kGothicStretch);
     QGuiApplication::setFont(font);
 }
 
 MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MainForm>()), m_form(*this, std::move(lookupPath))
+    : QWidget(parent), m_form(*this, std::move(lookupPath))
 {
-    m_ui->setupUi(this);
-    pinFontsToPixels(this);
+    buildControls();
 
-    // A single fixed border: no maximize button, no resizing (the size limits come from the form).
+    // A single fixed border: no maximize button, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    move(165, 101);
+    const FormDescription& description = mainFormDescription();
+    move(description.left, description.top);
 
     for (const Field field : allFields()) {
-        QWidget* widget = findChild<QWidget*>(toQString(fieldName(field)));
-        Q_ASSERT_X(widget, "MainWindow", "every field has its control in MainForm.ui");
+        QWidget* widget = control(fieldName(field));
+        Q_ASSERT_X(widget, "MainWindow", "every field has its control in the form description");
         m_widgets[index(field)] = widget;
     }
 
-    for (QPlainTextEdit* memo : {m_ui->LabelVinSystem, m_ui->Label_7C}) {
+    for (const Field field : {Field::LabelVinSystem, Field::Label_7C}) {
+        auto* memo = static_cast<QPlainTextEdit*>(m_widgets[index(field)]);
         QPalette palette = memo->palette();
         palette.setBrush(QPalette::Base, palette.brush(QPalette::Button));
         memo->setPalette(palette);
@@ -191,22 +161,115 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
         memo->setContentsMargins(0, 0, 0, qMax(0, memo->contentsRect().height() - twoLines));
     }
 
-    QLineEdit* edit = m_ui->EditVIN;
+    auto* edit = static_cast<QLineEdit*>(m_widgets[index(Field::EditVIN)]);
     edit->setValidator(new VinInputValidator(m_form, edit));
     edit->setAttribute(Qt::WA_InputMethodEnabled, false);
     edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
     connect(edit, &QLineEdit::textEdited, this, &MainWindow::inputEdited);
 
-    connect(m_ui->ButInput, &QPushButton::clicked, this, [this] { m_form.ButInputClick(); });
-    connect(m_ui->Button2, &QPushButton::clicked, this, [this] { m_form.Button2Click(); });
-    connect(m_ui->ButClip, &QPushButton::clicked, this, [this] { m_form.ButClipClick(); });
+    connect(button("ButInput"), &QPushButton::clicked, this, [this] { m_form.ButInputClick(); });
+    connect(button("Button2"), &QPushButton::clicked, this, [this] { m_form.Button2Click(); });
+    connect(button("ButClip"), &QPushButton::clicked, this, [this] { m_form.ButClipClick(); });
 
     for (const Field field : allFields())
         showField(field);
     for (const CaptionedField& row : captionedFields())
         describeValueOf(row.caption);
-    m_ui->ButClip->setEnabled(m_form.isButClipEnabled());
-    edit->setFocus(Qt::OtherFocusReason);
+    button("ButClip")->setEnabled(m_form.isButClipEnabled());
+    control(description.initialFocus)->setFocus(Qt::OtherFocusReason);
+}
+
+// Makes every control of the form description, in its order, as children of this window.
+void MainWindow::buildControls()
+{
+    const FormDescription& description = mainFormDescription();
+    setObjectName(toQString(description.name));
+    resize(description.clientWidth, description.clientHeight);
+    setMinimumSize(description.clientWidth, description.clientHeight);
+    setMaximumSize(description.clientWidth, description.clientHeight);
+    setFont(toQFont(description.font));
+    setWindowTitle(toQString(description.caption));
+
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const ControlDescription& item : description.controls) {
+        QWidget* widget = nullptr;
+        switch (item.kind) {
+        case ControlKind::Frame: {
+            auto* frame = new QFrame(this);
+            frame->setFrameShape(QFrame::Panel);
+            frame->setFrameShadow(QFrame::Sunken);
+            frame->setLineWidth(1);
+            widget = frame;
+            break;
+        }
+        case ControlKind::Label: {
+            auto* label = new QLabel(this);
+            // Lookup values are text, never markup; "&" is no mnemonic.
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(item.alignment == TextAlignment::Centre ? Qt::AlignHCenter | Qt::AlignTop
+                                                                        : Qt::AlignLeading | Qt::AlignLeft
+                                                                              | Qt::AlignTop);
+            widget = label;
+            break;
+        }
+        case ControlKind::Edit:
+            widget = new QLineEdit(this);
+            break;
+        case ControlKind::Memo: {
+            auto* memo = new QPlainTextEdit(this);
+            memo->setFrameShape(QFrame::WinPanel);
+            memo->setFrameShadow(QFrame::Sunken);
+            memo->setLineWidth(2);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setTabChangesFocus(true);
+            memo->setReadOnly(true);
+            memo->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+            widget = memo;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* push = new QPushButton(this);
+            // A focused button takes Return itself, as on Windows.
+            push->setAutoDefault(true);
+            push->setDefault(item.isDefault);
+            widget = push;
+            break;
+        }
+        }
+        widget->setObjectName(toQString(item.name));
+        widget->setGeometry(item.geometry.left, item.geometry.top, item.geometry.width, item.geometry.height);
+        if (item.font)
+            widget->setFont(toQFont(*item.font));
+        if (!item.enabled)
+            widget->setEnabled(false);
+        if (!item.hint.empty())
+            widget->setToolTip(toQString(item.hint));
+        if (!item.text.empty()) {
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                label->setText(toQString(item.text));
+            else if (auto* push = qobject_cast<QPushButton*>(widget))
+                push->setText(toQString(item.text));
+        }
+        if (item.tabOrder >= 0)
+            tabOrder.emplace_back(item.tabOrder, widget);
+        m_controls.emplace(std::string(item.name), widget);
+    }
+
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+QWidget* MainWindow::control(std::string_view name) const
+{
+    const auto found = m_controls.find(std::string(name));
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+QPushButton* MainWindow::button(std::string_view name) const
+{
+    return static_cast<QPushButton*>(control(name));
 }
 
 MainWindow::~MainWindow() = default;
@@ -217,8 +280,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     // button takes Return itself (autoDefault), the input field passes it on.
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-        && m_ui->ButInput->isEnabled()) {
-        m_ui->ButInput->click();
+        && button("ButInput")->isEnabled()) {
+        button("ButInput")->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -240,8 +303,7 @@ void MainWindow::showMessage(std::string_view text)
 
 void MainWindow::moveFocus(FocusTarget target)
 {
-    QWidget* widget = target == FocusTarget::EditVIN ? static_cast<QWidget*>(m_ui->EditVIN)
-                                                     : static_cast<QWidget*>(m_ui->ButInput);
+    QWidget* widget = control(target == FocusTarget::EditVIN ? "EditVIN" : "ButInput");
     widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -258,7 +320,7 @@ void MainWindow::fieldChanged(Field field)
 
 void MainWindow::copyButtonEnabled()
 {
-    m_ui->ButClip->setEnabled(true);
+    button("ButClip")->setEnabled(true);
 }
 
 void MainWindow::showField(Field field)
@@ -267,7 +329,7 @@ void MainWindow::showField(Field field)
     const QString text = toQString(m_form.text(field));
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(text);
-        if (label->property("autoSize").toBool())
+        if (controlOf(field).autoSize)
             label->adjustSize();
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         memo->setPlainText(text);

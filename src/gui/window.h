@@ -1,21 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The main window: the form description of MainForm.ui bound to the form model.
+// The main window: the controls of the core's form description, bound to the form model.
 // The model owns every text and state; the window shows them and forwards the
 // user's input and clicks.
 #pragma once
 
 #include <array>
-#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include <QWidget>
 
 #include "Main.h"
 
-class QLabel;
-
-namespace Ui {
-class MainForm;
-}
+class QPushButton;
 
 namespace zodavavi {
 
@@ -50,12 +48,15 @@ private:
     void fieldChanged(Field field) override;
     void copyButtonEnabled() override;
 
+    void buildControls();
+    QWidget* control(std::string_view name) const;
+    QPushButton* button(std::string_view name) const;
     void showField(Field field);
     void describeValueOf(Field caption);
     void inputEdited(const QString& text);
 
-    std::unique_ptr<Ui::MainForm> m_ui;
     TMainForm m_form;
+    std::unordered_map<std::string, QWidget*> m_controls; // by control name
     std::array<QWidget*, kFieldCount> m_widgets{};
 };
 

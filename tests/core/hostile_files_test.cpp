@@ -439,7 +439,7 @@ TEST_F(HostileFileTest, BinaryAndBrokenTextDecodesWhatItCan)
 TEST_F(HostileFileTest, BrokenBytesInsideNamesAndValues)
 {
     write("[1]\n1=abc\x81\n"           // a lead byte before the line end
-          "[2]\nG=\x80x\xFDy\n"        // bytes that are no character
+          "[2]\nG=\xA0x\xFDy\n"        // bytes that are no character
           "[3]\n1=be\0fore\n"          // a NUL ends the value
           "[VIN_SYSTEM\x81]\n1=lost\n" // "\x81]" is one character: no header, and no section VIN_SYSTEM
           "[45\0]\nJS=lost\n"          // a NUL is part of the name
