@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "lookup.h"
 #include "temp_dir.h"
@@ -161,6 +163,9 @@ TEST(TIniFile, LocatedSectionsAnswerLikeUnlocatedOnes)
     }
 }
 
+// Paths, symlinks, FIFOs and devices of POSIX systems; platform_test.cpp has
+// Windows' own cases.
+#ifndef _WIN32
 TEST(LookupPath, ReplacesTheExtensionOfTheFileName)
 {
     const struct {
@@ -210,6 +215,8 @@ TEST(LookupPath, ExistsOnlyForARegularFile)
     EXPECT_FALSE(lookupFileExists(""));
 }
 
+#endif
+
 TEST(TIniFile, ReadsAFileOnceAndNeverChangesIt)
 {
     const TempDir dir;
@@ -230,6 +237,7 @@ TEST(TIniFile, ReadsAFileOnceAndNeverChangesIt)
     EXPECT_EQ(std::filesystem::file_size(untouched), 8u);
 }
 
+#ifndef _WIN32
 TEST(TIniFile, WhatCannotBeReadAnswersTheDefault)
 {
     const TempDir dir;
@@ -252,3 +260,4 @@ TEST(TIniFile, UnreadableFileAnswersTheDefault)
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(TIniFile(path).ReadString("1", "G", kDefault), kDefault);
 }
+#endif
