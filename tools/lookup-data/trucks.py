@@ -9,8 +9,10 @@ Run by hand from the repository root (the build never runs it):
 
 The table below is curated by hand. GM gives each truck engine one character per model year,
 the same across all its truck and MPV lines, so the model year (character 10) decides a reused
-code; where two lines share a character in the same year, a further condition (character 5,
-the line, or 3, the make) picks the line, in a section placed first. Sources of the table:
+code: the sections hold GM's engine table of one model year, or of consecutive years whose
+tables are the same, as GM's and vPIC's yearly tables do. Where two lines share a character in
+the same year, a further condition (character 5, the line, or 3, the make) picks the line, in
+a section placed first. Sources of the table:
  - NHTSA vPIC, "GM MPV/Light Truck/Incomplete Vehicle Engine Schema" 1981-1993, "GM MPV, Light
    Duty Truck, Bus & Incomplete Vehicle Engine schema" 1994-2005, "GM Truck/MPV Engine schema"
    2006-2008 and "GM Light Truck/MPV GVWR/Engine Schema" 2009 (displacement, cylinders, fuel,
@@ -220,20 +222,30 @@ def span(codes):
 
 
 def groups():
-    """The conditional sections: one per distinct set of conditions, most specific first."""
-    sections = {}
+    """The conditional sections, most specific first: one per set of further conditions (line,
+    make) and years, then one per run of model years that share the same engine table."""
     taken = set()
     for code, year_text, *_, extra in ENGINES:
-        year_set = years(year_text)
-        conditions = tuple(sorted(extra.items())) + ((10, year_set),)
         if not extra:
-            for y in year_set:
+            for y in years(year_text):
                 assert (code, y) not in taken, f"{code} twice in {y}"
                 taken.add((code, y))
-        sections.setdefault(conditions, []).append(
-            next(row for row in ENGINES if row[0] == code and row[1] == year_text and row[7] == extra))
-    order = sorted(sections, key=lambda c: (len(c) == 1, first_year(dict(c)[10]), -len(dict(c)[10])))
-    return [(c, sections[c]) for c in order]
+    specific = {}
+    for row in ENGINES:
+        if row[7]:
+            conditions = tuple(sorted(row[7].items())) + ((10, years(row[1])),)
+            specific.setdefault(conditions, []).append(row)
+    order = sorted(specific, key=lambda c: (first_year(dict(c)[10]), -len(dict(c)[10])))
+    out = [(c, specific[c]) for c in order]
+    runs = []  # [year codes, rows] for consecutive years with the same table
+    for code in YEAR_CODES[1:]:
+        rows = [row for row in ENGINES if not row[7] and code in years(row[1])]
+        if runs and runs[-1][1] == rows:
+            runs[-1][0] += code
+        else:
+            runs.append([code, rows])
+    out += [(((10, codes),), rows) for codes, rows in runs if rows]
+    return out
 
 
 def header(section, conditions):
@@ -244,7 +256,9 @@ def note(conditions, what):
     parts = {3: "make", 2: "maker", 5: "line"}
     extra = "".join(f", {parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
     years_text = span(dict(conditions)[10])
-    return [f"; {what}, {years_text}{extra} (vPIC truck engine schemas, GM tables)."]
+    if extra:
+        return [f"; {what}, {years_text}{extra} (vPIC truck engine schemas, GM tables)."]
+    return [f"; {what}, model years {years_text} (vPIC truck engine schemas of the year, GM tables)."]
 
 
 def conditional_text(section, index, what):
