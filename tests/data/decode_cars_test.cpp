@@ -64,14 +64,32 @@ constexpr CarVin kCarVins[] = {
     // 2000 Pontiac Grand Prix GTP, vPIC decode page on carlook.net.
     {"1G2WR5216YF160755", "グランプリ GTP", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
      "L67", "3.8L (231)", "V6", "SFI (スーパーチャージャー付)", "GM (ビュイック系 3800, 米国)"},
-    // 2004 Cadillac CTS-V, the calibration file list. Its restraint code 7 is not in
-    // a GM table of 2004 that we have, so the field keeps the file's alternatives.
-    {"1G6DN57S040162128", "CTS-V", "4ドア セダン (GM 19・69)",
-     "2007年頃: 前席・サイド・ルーフ + 乗員センサー / 旧(-86): 車体番号の2桁目 (例 07・27・37・47・67・87)",
+    // 2004 Cadillac CTS-V, the calibration file list; restraint 7 is the rear side air
+    // bags of vPIC's 2000-2005 GM car schemas.
+    {"1G6DN57S040162128", "CTS-V", "4ドア セダン (GM 19・69)", "前席エアバッグ + 後席サイドエアバッグ",
      "LS6", "5.7L (346)", "V8", "SFI", "GM (シボレー, 米国)"},
+    // Vehicles named with these VINs in public repositories' fixtures (each VIN passes
+    // the check digit): 1997 Cadillac DeVille with a V8 (a salvage-yard data file),
+    // 1998 Chevrolet Cavalier (a simulated-car table), 1999 Chevrolet Malibu sedan (a
+    // car-club fixture), 2002 Buick LeSabre (a repair-shop test), 2004 Chevrolet
+    // "Classic" fleet car, the Malibu Classic (a VIN-service mock).
+    {"1G6KD54Y1VU257147", "ドゥビル", "4ドア セダン (GM 19・69)", "前席 + サイドエアバッグ",
+     "LD8", "4.6L", "V8", "SFI (Northstar)", "GM (キャデラック Northstar, 米国)"},
+    {"1G1JC5246W7180425", "キャバリエ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "LN2", "2.2L (134)", "I4", "MFI・SFI", "GM (シボレー, 米国)"},
+    {"1G1ND52J8X6272941", "マリブ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "LG8", "3.1L (191)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
+    {"1G4HP54K62U201495", "ルセイバー カスタム", "4ドア セダン (GM 19・69)", "前席 + サイドエアバッグ",
+     "L36", "3.8L (231)", "V6", "SFI", "GM (ビュイック系 3800, 米国)"},
+    {"1G1ND52F14M587843", "マリブ クラシック", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L61", "2.2L", "I4", "SFI", "GM (Ecotec, 米国)"},
     // 2007 Pontiac G5, the typical VIN of GM's 2007 Passenger Car VIN System card.
     {"1G2AL15F877120231", "G5", "2ドア クーペ (GM 27・37・47・57)", "前席エアバッグ + 乗員センサー",
      "L61", "2.2L", "I4", "SFI", "GM (Ecotec, 米国)"},
+    // 2008 Pontiac G8 built by Holden (the calibration file list): 6G2 takes the
+    // Pontiac car lines; Y is the G8 GT's 6.0 L L76, not the LD8 of GM's other cars.
+    {"6G2EC57Y18L120977", "G8", "4ドア セダン (GM 19・69)", "前席・サイド・ルーフ エアバッグ + 乗員センサー",
+     "L76", "6.0L (364)", "V8", "SFI (気筒休止)", "GM (シボレー V8)"},
     // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample. The 3G5 and 3G7
     // crossovers carry truck-style characters 4 to 7 under a car make digit; their
     // car line, series and body are kept as the file's alternatives, not decided here.

@@ -194,6 +194,9 @@ def key_in_use(make, key, year):
     return spans is None or any(a <= year <= b for a, b in spans)
 
 
+# Trims vPIC gives that the car was not sold as (GM's order guides and brochures).
+WRONG_TRIMS = {('Malibu', 'LX')}
+
 # Series and trim texts of vPIC kept (others, such as emission levels or notes,
 # are left out); the value is what the file shows.
 SERIES_JA = {
@@ -315,6 +318,8 @@ def car_lines(vpic, wmi, year, by_body=None):
             model = models.pop()
             text = MODEL_JA[model]
             extra = series_text(series)
+            if (model, extra) in WRONG_TRIMS:
+                extra = ''
             if extra in CHEVROLET_LEVELS and wmi == '1G2':
                 extra = ''  # vPIC files Chevrolet's level names for Pontiac's shared cars too
             if model == 'CTS' and extra == 'V':
@@ -434,9 +439,10 @@ def year_span(years):
 # 1981-1986: characters 6 and 7 are the GM body style number.
 BODY_STYLES = {
     '07': '2ドア ハッチバッククーペ', '08': '2ドア ハッチバック', '11': '2ドア ノッチバック セダン',
-    '19': '4ドア セダン (6ライト)', '27': '2ドア クーペ', '35': '4ドア ステーションワゴン', '37': '2ドア クーペ',
+    '19': '4ドア セダン', '27': '2ドア クーペ', '35': '4ドア ステーションワゴン', '37': '2ドア クーペ',
     '47': '2ドア クーペ', '57': '2ドア クーペ', '67': '2ドア コンバーチブル', '68': '4ドア ハッチバック',
-    '69': '4ドア セダン', '77': '2ドア ハッチバック', '87': '2ドア スポーツクーペ', '80': 'ピックアップ (エルカミーノ)',
+    '69': '4ドア セダン', '77': '2ドア ハッチバック', '87': '2ドア スポーツクーペ',
+    '23': '4ドア セダン', '33': '4ドア セダン', '90': '商用シャシー', '97': '2ドア クーペ',
 }
 
 
@@ -472,29 +478,50 @@ def sections_new_body():
 
 
 def sections_new_restraint():
+    def section(makes, years, notes, keys):
+        return (header('7', ((3, makes), (10, year_codes(years)))), notes, collections.OrderedDict(keys))
+
+    card = [('1', '前席エアバッグ (運転席・助手席)'), ('2', '前席 + サイドエアバッグ'),
+            ('3', '前席・サイド・ルーフ (カーテン) エアバッグ'), ('4', '前席 + ルーフ (カーテン) エアバッグ'),
+            ('5', '前席エアバッグ + 乗員センサー'), ('6', '前席・サイドエアバッグ + 乗員センサー'),
+            ('7', '前席・サイド・ルーフ エアバッグ + 乗員センサー')]
     return [
-        (header('7', ((3, '123468'), (10, year_codes(range(1987, 1994))))), [
+        section('123468', range(1987, 1994), [
             '; 1987-1993 cars: 1 manual belts (1987 Regal and Monte Carlo VINs, C1 Monte',
             '; Carlo SS VIN page), 3 driver air bag (1990 Corvette and Camaro, C1 F-body',
             '; and Corvette lists), 4 automatic belts (C1 Buick 1993 and F-body lists).'],
-            collections.OrderedDict([('1', '手動ベルトのみ'), ('3', '手動ベルト + 運転席エアバッグ'),
-                                     ('4', '自動ベルト (パッシブ)')])),
-        (header('7', ((3, '123468'), (10, year_codes(range(1994, 2007))))), [
+            [('1', '手動ベルトのみ'), ('3', '手動ベルト + 運転席エアバッグ'), ('4', '自動ベルト (パッシブ)')]),
+        section('46', range(1997, 2006), [
+            '; Buick and Cadillac 1997-2005: 4 front and side air bags (C1 Buick and',
+            '; Cadillac 1997 lists).'],
+            [('4', '前席 + サイドエアバッグ')]),
+        section('123468', range(1994, 2007), [
             '; 1994-2006 cars: GM service manual VIN pages (G1: 1999 Grand Prix, 2003',
             '; Cavalier, 2005 Bonneville, 2006 Impala and Monte Carlo), C1 (F-body 1993-2002).'],
-            collections.OrderedDict([('2', '手動ベルト + 運転席・助手席エアバッグ (前席)')])),
-        (header('7', ((3, '123468'), (10, year_codes([2007])))), [
-            '; 2007 cars: GM 2007 Passenger Car VIN System card (G2); vPIC 2007 GM car',
-            '; schemas agree on the occupant sensor of 5 to 8 (B1).'],
-            collections.OrderedDict([
-                ('1', '前席エアバッグ (運転席・助手席)'),
-                ('2', '前席 + サイドエアバッグ'),
-                ('3', '前席・サイド・ルーフ (カーテン) エアバッグ'),
-                ('4', '前席 + ルーフ (カーテン) エアバッグ'),
-                ('5', '前席エアバッグ + 乗員センサー'),
-                ('6', '前席・サイドエアバッグ + 乗員センサー'),
-                ('7', '前席・サイド・ルーフ エアバッグ + 乗員センサー'),
-            ])),
+            [('2', '手動ベルト + 運転席・助手席エアバッグ (前席)')]),
+        section('12346', range(2000, 2006), [
+            '; 2000-2005 cars: vPIC GM car restraint schemas (B1): 6 passenger occupant',
+            '; sensor, 7 rear side air bags; 3 the occupant sensor from 2004. Front air',
+            '; bags are in every car of these years (R1).'],
+            [('6', '前席エアバッグ + 助手席乗員センサー'), ('7', '前席エアバッグ + 後席サイドエアバッグ')]),
+        section('8', range(2000, 2003), [
+            '; Saturn 2000-2002: as the other makes in vPIC (B1).'],
+            [('6', '前席エアバッグ + 助手席乗員センサー'), ('7', '前席エアバッグ + 後席サイドエアバッグ')]),
+        section('12346', range(2004, 2006), [
+            '; 2004-2005 cars: 3 passenger occupant sensor (vPIC, B1).'],
+            [('3', '前席エアバッグ + 助手席乗員センサー')]),
+        section('123468', range(2007, 2010), [
+            '; 2007-2009 cars: GM 2007 Passenger Car VIN System card (G2); vPIC 2006-09 GM',
+            '; car schemas agree on the occupant sensor of 5 to 7 and the roof air bags',
+            '; of 3, 4 and 7 (B1).'], card),
+        section('123468', [2006], [
+            '; 2006 cars: the occupant sensor of 5 to 7 as on the 2007 card (vPIC, B1).'], card[4:]),
+        section('123468', [2009], [
+            '; 2009 cars: vPIC 2009 GM car schemas (B1): 0 no air bags, 8 front and roof',
+            '; air bags with the occupant sensor, 9 front, side (front and rear seats)',
+            '; and roof air bags.'],
+            [('0', 'エアバッグなし (削除仕様)'), ('8', '前席・ルーフ エアバッグ + 乗員センサー'),
+             ('9', '前席・サイド (前後席)・ルーフ エアバッグ')]),
     ]
 
 
@@ -578,6 +605,25 @@ RPO = {
     'LZ8': ('LZ8', '3.9L (237)', 'V6', 'SFI (可変バルブ)', 'GM (米国)'),
     'LX9': ('LX9', '3.5L (214)', 'V6', 'SFI', 'GM (米国)'),
     'LV6': ('LV6', '1.8L', 'I4', 'SFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
+    'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
+    'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
+    'LQ5': ('LQ5', '2.0L (121)', 'I4', 'TBI', 'GM (シボレー, 米国)'),
+    'LG7': ('LG7', '3.3L (204)', 'V6', 'MFI', 'GM (ビュイック, 米国)'),
+    'LB6': ('LB6', '2.8L (173)', 'V6', 'MFI', 'GM (シボレー, 米国)'),
+    'LR8': ('LR8', '2.5L (151)', 'I4', 'TBI', 'GM (ポンティアック, 米国)'),
+    'LN7': ('LN7', '3.0L (181)', 'V6', 'MFI', 'GM (ビュイック, 米国)'),
+    'LM3': ('LM3', '2.2L (134)', 'I4', 'TBI', 'GM (シボレー, 米国)'),
+    'L99': ('L99', '4.3L (265)', 'V8', 'SFI', 'GM (シボレー, 米国)'),
+    'L05': ('L05', '5.7L (350)', 'V8', 'TBI', 'GM (シボレー, 米国)'),
+    'L81~3.0': ('L81', '3.0L', 'V6', 'MFI・SFI (DOHC)', 'オペル (ドイツ・英国)'),
+    'LSJ': ('LSJ', '2.0L', 'I4', 'SFI (スーパーチャージャー付)', 'GM (Ecotec, 米国)'),
+    'LE5': ('LE5', '2.4L', 'I4', 'SFI (可変バルブ)', 'GM (Ecotec, 米国)'),
+    'LNF': ('LNF', '2.0L', 'I4', '直噴ターボ', 'GM (Ecotec, 米国)'),
+    'LZ9': ('LZ9', '3.9L (237)', 'V6', 'SFI (可変バルブ)', 'GM (米国)'),
+    'LLT': ('LLT', '3.6L', 'V6', '直噴 (可変バルブ)', 'GM (高出力 V6, 米国等)'),
+    'LH2': ('LH2', '4.6L', 'V8', 'SFI (Northstar 可変バルブ)', 'GM (キャデラック Northstar, 米国)'),
+    'LS9': ('LS9', '6.2L (376)', 'V8', 'SFI (スーパーチャージャー付)', 'GM (シボレー, 米国)'),
 }
 
 # (code, first year, last year, makes (character 3), extra conditions, RPO key).
@@ -600,7 +646,8 @@ ENGINES = [
     ('W', 2008, 2009, '1', {4: 'Y'}, 'LS3'),
     ('E', 2006, 2009, '1', {4: 'Y'}, 'LS7'),
     # Chevrolet and Pontiac small blocks of the F, B, G and A bodies
-    ('H', 1981, 1987, '12', {}, 'LG4'),
+    ('H', 1981, 1986, '1234', {}, 'LG4'),
+    ('H', 1987, 1987, '12', {}, 'LG4'),
     ('G', 1984, 1988, '1', {}, 'L69'),  # 1983: G in vPIC, 7 on the Monte Carlo SS page (C1)
     ('G', 1984, 1986, '2', {}, 'L69'),
     ('7', 1982, 1982, '12', {}, 'LU5'),
@@ -610,10 +657,20 @@ ENGINES = [
     ('E', 1988, 1992, '12', {}, 'LO3'),
     ('J', 1981, 1982, '1', {}, 'L39'),
     ('K', 1981, 1984, '1', {}, 'LC3'),
-    ('2', 1982, 1986, '1', {}, 'LQ9'),
-    ('1', 1982, 1984, '1', {}, 'LC1'),
-    ('S', 1985, 1989, '1', {}, 'LB8'),
-    ('X', 1981, 1986, '1', {}, 'LE2'),
+    ('2', 1982, 1986, '12', {}, 'LQ9'),
+    ('1', 1982, 1984, '12', {}, 'LC1'),
+    ('S', 1985, 1989, '12', {}, 'LB8'),
+    ('W', 1985, 1989, '123', {}, 'LB6'),
+    ('R', 1982, 1992, '1234', {}, 'LR8'),
+    ('P', 1983, 1986, '1346', {}, 'LQ5'),
+    ('4', 1981, 1984, '346', {}, 'LC4'),
+    ('8', 1982, 1987, '6', {}, 'LT8'),
+    ('G', 1990, 1991, '12', {}, 'LM3'),
+    ('W', 1994, 1996, '1', {}, 'L99'),
+    ('E', 1993, 1993, '1', {}, 'LO3'),
+    ('7', 1991, 1993, '146', {}, 'L05'),
+    ('R', 2009, 2009, '1', {4: 'Y'}, 'LS9'),
+    ('X', 1981, 1986, '1234', {}, 'LE2'),
     ('Z', 1985, 1990, '1', {}, 'LB4'),
     ('P', 1993, 1997, '2', {}, 'LT1'),
     ('P', 1994, 1996, '46', {}, 'LT1'),
@@ -626,18 +683,26 @@ ENGINES = [
     ('A', 1981, 1984, '134', {}, 'LD5'),
     ('9', 1984, 1985, '4', {}, 'LM9'),
     ('7', 1986, 1987, '4', {}, 'LC2'),
-    ('3', 1986, 1988, '4', {}, 'LG3'),
+    ('3', 1986, 1988, '34', {}, 'LG3'),
+    ('3', 1987, 1988, '2', {}, 'LG3'),
+    ('L', 1985, 1988, '34', {}, 'LN7'),
+    ('N', 1989, 1993, '234', {}, 'LG7'),
     ('C', 1988, 1991, '234', {}, 'LN3'),
     ('L', 1992, 1995, '234', {}, 'L27'),
     ('1', 1992, 2005, '234', {}, 'L67'),
     ('1', 2004, 2005, '1', {}, 'L67'),
     ('K', 1995, 2005, '1234', {}, 'L36'),
     ('2', 2004, 2008, '24', {}, 'L26~3800'),
+    ('2', 2009, 2009, '4', {}, 'L26~3800'),
+    ('Y', 2006, 2008, '46', {}, 'LD8'),
+    ('A', 2004, 2009, '6', {}, 'LH2'),
+    ('V', 2008, 2009, '6', {}, 'LLT'),
+    ('R', 1997, 2001, '6', {}, 'L81~3.0'),
     ('4', 2004, 2007, '2', {4: 'W'}, 'L32~SC'),
     ('C', 1995, 2003, '3', {}, 'L47'),
     ('B', 1991, 1995, '6', {}, 'L26~4.9'),
     ('Y', 1993, 2005, '6', {}, 'LD8'),
-    ('9', 1993, 2004, '6', {}, 'L37'),
+    ('9', 1993, 2009, '6', {}, 'L37'),
     ('Y', 2004, 2005, '2', {}, 'LD8'),
     ('S', 2004, 2005, '6', {}, 'LS6'),
     ('U', 2006, 2007, '6', {}, 'LS2'),
@@ -645,7 +710,7 @@ ENGINES = [
     # V6 and four-cylinder engines of the front-drive cars
     ('T', 1990, 1993, '1234', {}, 'LH0'),
     ('M', 1994, 1999, '1234', {}, 'L82'),
-    ('J', 2000, 2005, '1234', {}, 'LG8'),
+    ('J', 1999, 2005, '1234', {}, 'LG8'),
     ('X', 1991, 1997, '123', {}, 'LQ1'),
     ('E', 1999, 2005, '1234', {}, 'LA1'),
     ('E', 2001, 2005, '57', {}, 'LA1'),
@@ -665,6 +730,18 @@ ENGINES = [
     ('8', 1991, 1994, '8', {}, 'LK0'),
     ('8', 1995, 2002, '8', {}, 'L24'),
     ('7', 1991, 2002, '8', {}, 'LL0'),
+    ('R', 2000, 2005, '8', {}, 'L81~3.0'),
+    ('P', 2004, 2007, '18', {}, 'LSJ'),
+    ('B', 2006, 2009, '128', {}, 'LE5'),
+    ('X', 2007, 2009, '128', {}, 'LNF'),
+    ('N', 2006, 2009, '128', {}, 'LZ4'),
+    ('1', 2006, 2009, '2', {}, 'LZ9'),
+    ('1', 2006, 2007, '1', {4: 'Z'}, 'LZ9'),
+    ('7', 2007, 2009, '8', {}, 'LY7'),
+    # Holden-built Pontiac G8 (6G2, 2008-2009)
+    ('Y', 2008, 2009, '2', {1: '6'}, 'L76'),
+    ('7', 2008, 2009, '2', {1: '6'}, 'LY7'),
+    ('W', 2009, 2009, '2', {1: '6'}, 'LS3'),
 ]
 
 # Where vPIC's corporate code list names another engine (a code GM used twice in
@@ -672,7 +749,9 @@ ENGINES = [
 # Saturn SOHC 1.9 "8" (vPIC lists the NUMMI 1.8 under 8 and notes the L24), the
 # Northstar L37 "9" (vPIC lists the Suzuki 1.3 of the Metro), and the 2006 Impala
 # and Monte Carlo "1" and "8" (GM's 2006 manual: 1 LZ4 3.5 L, 8 LZ8 3.9 L).
-GM_OVER_VPIC = {('8', 'L24'), ('9', 'L37'), ('1', 'LZ4'), ('8', 'LZ8')}
+# The G8 GT's "Y" is the 6.0 L L76 (vPIC's 2009 6G2 schema; its 2008 one lists the
+# LD8 4.6 L, which no G8 had, and its 2009 note says Y was coded twice).
+GM_OVER_VPIC = {('8', 'L24'), ('9', 'L37'), ('1', 'LZ4'), ('8', 'LZ8'), ('Y', 'L76')}
 
 VPIC_WMI = {'1': '1G1', '2': '1G2', '3': '1G3', '4': '1G4', '5': '3G5', '6': '1G6', '7': '3G7', '8': '1G8'}
 
@@ -681,6 +760,8 @@ def vpic_displacements(vpic, make, year, code, extra):
     wmi = VPIC_WMI[make]
     if extra.get(2) == 'Y':
         wmi = '5Y2' if make == '2' else '1Y1'
+    if extra.get(1) == '6':
+        wmi = '6G' + make
     found = set()
     for p, name, value in vpic.patterns(wmi, year):
         if name == 'Displacement (L)' and code in p.get(8, set()):
@@ -707,8 +788,26 @@ def checked_engines(vpic, report):
     return kept
 
 
+def overlapping(kept):
+    """Entries that give one code of one make and year two engines under
+    conditions that can hold together (the file would show the first only)."""
+    seen = collections.defaultdict(list)
+    problems = []
+    for code, year, make, extra, rpo in kept:
+        for other_extra, other_rpo in seen[(code, year, make)]:
+            a, b = dict(extra), dict(other_extra)
+            disjoint = any(p in b and b[p] != c for p, c in a.items())
+            if not disjoint and RPO[rpo][0] != RPO[other_rpo][0]:
+                problems.append('engine %s %d make %s: %s and %s overlap' % (code, year, make, other_rpo, rpo))
+        seen[(code, year, make)].append((extra, rpo))
+    return problems
+
+
 def sections_engine(vpic, report):
     kept = checked_engines(vpic, report)
+    problems = overlapping(kept)
+    if problems:
+        raise SystemExit('\n'.join(problems))
     # conditions (make set, extra, year set) per (code, rpo): merge makes and years
     by_engine = collections.defaultdict(lambda: collections.defaultdict(set))
     for code, year, make, extra, rpo in kept:
