@@ -19,7 +19,8 @@ foreach(path
         share/icons/hicolor/16x16/apps/org.zodavavi.vinzodavavi.png
         share/icons/hicolor/256x256/apps/org.zodavavi.vinzodavavi.png
         share/metainfo/org.zodavavi.vinzodavavi.metainfo.xml
-        share/man/man1/zodavavi.1.gz)
+        share/man/man1/zodavavi.1.gz
+        share/man/man1/zodavavi-decode.1.gz)
     if(NOT EXISTS ${STAGE}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()
