@@ -8,12 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "lookup.h"
+#include "platform.h"
 #include "sections.h"
 #include "vin.h"
 
@@ -121,26 +117,11 @@ std::string systemProblem(const SectionRule& rule, const SectionName& name)
 // The first character of a UTF-8 text that code page 932 cannot hold.
 std::string firstCharacterNotInCp932(std::string_view text)
 {
-    const iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
-    std::string found;
     for (const std::string_view character : splitCharacters(text)) {
-        char in[8];
-        char out[16];
-        std::copy(character.begin(), character.end(), in);
-        char* inPtr = in;
-        char* outPtr = out;
-        std::size_t inLeft = character.size();
-        std::size_t outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1)) {
-            found = character;
-            break;
-        }
+        if (!utf8ToCp932(character))
+            return std::string(character);
     }
-    iconv_close(cd);
-    return found;
+    return {};
 }
 
 class Checker {
@@ -192,8 +173,10 @@ private:
             const std::string text = scanned.kind == TIniFile::ScannedLine::Kind::Key
                                          ? scanned.name + "=" + scanned.value
                                          : scanned.name;
-            problem(scanned.number, "\"" + firstCharacterNotInCp932(text) +
-                                        "\": text that code page 932 cannot hold");
+            // Appended, not "\"" + temporary: GCC 12 at -O3 falsely reports -Wrestrict there.
+            problem(scanned.number, std::string("\"")
+                                        .append(firstCharacterNotInCp932(text))
+                                        .append("\": text that code page 932 cannot hold"));
         }
     }
 
@@ -280,32 +263,39 @@ std::optional<std::size_t> checkLookupFile(const std::filesystem::path& path, st
 {
     // The reader takes a file it cannot read for an empty one; the checker must
     // not pass it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
+    std::error_code status;
+    if (!std::filesystem::exists(path, status)) {
+        error = status ? status.message() : std::strerror(ENOENT);
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(path, status)) {
+        error = "not a regular file";
+        return std::nullopt;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
         error = std::strerror(errno);
         return std::nullopt;
     }
-    struct stat info {};
-    char probe = 0;
-    if (::fstat(fd, &info) != 0)
-        error = std::strerror(errno);
-    else if (!S_ISREG(info.st_mode))
-        error = "not a regular file";
-    else if (::read(fd, &probe, 1) < 0)
-        error = std::strerror(errno);
-    ::close(fd);
-    if (!error.empty())
+    std::fgetc(file);
+    const bool readFailed = std::ferror(file);
+    const int readError = errno;
+    std::fclose(file);
+    if (readFailed) {
+        error = std::strerror(readError);
         return std::nullopt;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, status);
 
     Checker checker(shownName, out);
-    if (static_cast<std::uintmax_t>(info.st_size) > kMaxLookupFileBytes) {
+    if (!status && size > kMaxLookupFileBytes) {
         checker.problem(1, "the file is larger than " + std::to_string(kMaxLookupFileBytes / (1024 * 1024)) +
                                " MB; the program reads none of it");
         return checker.problems();
     }
-    TIniFile file(path);
-    checker.setEncoding(file.encodingName());
-    file.scan([&](const TIniFile::ScannedLine& line) { checker.line(line); });
+    TIniFile reader(path);
+    checker.setEncoding(reader.encodingName());
+    reader.scan([&](const TIniFile::ScannedLine& line) { checker.line(line); });
     return checker.problems();
 }
 

@@ -129,6 +129,14 @@ constexpr RealVin kRealVins[] = {
     // 1992 Geo Prizm built by NUMMI, the VIN in the photo address of a bid.cars
     // auction ("1992-GEO-Prizm-1Y1SK5463NZ058407"): Z is NUMMI's Fremont.
     {"1Y1SK5463NZ058407", kUsa, "NUMMI (GM・トヨタ合弁)", "ジオ (NUMMI 製: プリズム)", kCars, "1992年", "フリーモント (カリフォルニア州, NUMMI)", ""},
+    // A 1998 Cadillac Catera built by Opel in Ruesselsheim (W06, R), a 1996 Chevrolet
+    // Lumina from Oshawa's car plant #2 and a 2008 Buick Enclave from Lansing Delta
+    // Township (5GA, a Lambda crossover), each listed with make and model (the
+    // Lumina and the Enclave also with the year) in a public vehicle seed file or
+    // test-vehicle list.
+    {"W06VR52R9WR220134", "ドイツ", "オペル (ドイツ, GM 傘下)", "キャデラック (オペル製: カテラ)", kCars, "1998年", "リュッセルスハイム (ヘッセン州)", ""},
+    {"2G1WL52M2T1187676", kCanada, kGm, "シボレー (乗用車)", kCars, "1996年", "オシャワ 第2 (オンタリオ州)", ""},
+    {"5GAEV23778J206256", kUsa, kGm, "ビュイック MPV (レイニア・エンクレーブ)", kTrucks, "2008年", "ランシング デルタタウンシップ (ミシガン州)", ""},
     // 1982 Chevrolet Corvette, a Mecum auction lot listed in a public vehicle seed
     // file: the 1981-84 layout (A restraint, Y series, 07 body), Bowling Green.
     {"1G1AY0788C5117947", kUsa, kGm, "シボレー (乗用車)", kCars1981, "1982年", "ボウリンググリーン (ケンタッキー州)", ""},

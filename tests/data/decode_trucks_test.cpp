@@ -83,7 +83,8 @@ constexpr TruckVin kTruckVins[] = {
      "多目的車 (MPV, シリーズ区分なし)", "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI",
      "GM (60度 V6, 米国)"},
     // 2008 Chevrolet Suburban, a public sample sales database.
-    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    // vPIC's 2008 Chevrolet MPV schema: series 1 the half-ton LS.
+    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LC9", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)",
      kGmV8},
     // The truck and MPV VINs of decode_test.cpp, with the sources named there.
@@ -101,7 +102,8 @@ constexpr TruckVin kTruckVins[] = {
      kHalfTon, "4ドア ユーティリティ", "L35", "4.3L (262)", "V6", kCsfi, kGm},
     {"1GHDT13S842114585", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
-    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", kHalfTon,
+    // (python-libvin names this Acadia "Acadia AWD" after fueleconomy.gov.)
+    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", "1/2 トン (グレード 1)",
      "4ドア ユーティリティ", "LY7", "3.6L", "V6", "SFI (可変バルブ)", "GM (高出力 V6, 米国等)"},
     {"5GRGN23U25H106645", "8,001-9,000 lbs\n油圧ブレーキ\nハマー H2・H3 系 (4x4)", kThreeQuarterTon,
      "4ドア ユーティリティ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
@@ -111,6 +113,24 @@ constexpr TruckVin kTruckVins[] = {
      "4ドア クルーキャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
     {"3GNEK12Z35G151684", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
      "4ドア ピックアップ型 ユーティリティ (アバランチ・H2 SUT 等)", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
+    // The further truck and MPV VINs of decode_test.cpp, sources named there; vPIC's
+    // 2006 Escalade schema reads 66 as the long ESV and 62 as the EXT.
+    {"2GTEC19T231296115", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+     "エクステンデッド キャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
+    {"1GTHC29U21E142995", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kThreeQuarterTon,
+     "エクステンデッド キャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"3GYFK66NX5G204649", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"1GKET16P436178491", "6,001-7,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)", kHalfTon,
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LM4", "5.3L (325)", "V8", "SFI", kGmV8},
+    {"1GCEK19B45E223906", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+     "エクステンデッド キャブ", "L33", "5.3L (325)", "V8", "SFI", kGmV8},
+    {"2GCEC19K6P1198797", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+     "エクステンデッド キャブ", "L05", "5.7L (350)", "V8", "TBI", kGmV8},
+    {"1GYEK63N94R311853", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+     "4ドア ユーティリティ", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
+    {"2CNBJ13C3Y6924710", "3,001-4,000 lbs\n油圧ブレーキ\n小型 4x4 (トラッカー等)", kHalfTon,
+     "4ドア ユーティリティ", "L34 (J20)", "2.0L", "I4", "MFI", "スズキ (日本)"},
 };
 // clang-format on
 
@@ -141,8 +161,10 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 // Where two truck lines used one engine character in the same model year, the
 // line or the make decides. VINs made for this test from real patterns (their
 // check digits computed): a 2006 Silverado 2500HD and a 2006 HHR with "D", a
-// 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z";
-// the 2006 Uplander's line "V" is the long minivan, the 2008 Acadia's a crossover.
+// 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z", a
+// 1982 El Camino (a car engine) and a 1982 C10 with "H"; the 2006 Uplander's line
+// "V" is the long minivan, the 2008 Acadia's a crossover; in 2007 at Saturn and in
+// 2009 at Chevrolet line "V" was both, and the engine tells them apart.
 TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
 {
     struct Case {
@@ -155,8 +177,14 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"3GNDA13D86S500001", Field::Label_8_1C, "L61"},
         {"5GZCZ33Z77S800001", Field::Label_8_1C, "LAT"},
         {"2GCEK19ZX71100001", Field::Label_8_1C, "L59"},
+        {"1GCCW80H7CR100001", Field::Label_8_1C, "LG4"},
+        {"1GCEC14H5CJ100001", Field::Label_8_1C, "LE9"},
         {"1GNDV23L06D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
         {"1GKEV13778J100001", Field::Label_7C, "4ドア ユーティリティ"},
+        {"5GZEV33717J100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アウトルック)"},
+        {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロング (リレー)"},
+        {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (トラバース)"},
+        {"1GNDV23W29D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));

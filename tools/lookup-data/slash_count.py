@@ -3,7 +3,8 @@
 """Count the decoded fields that still offer alternatives (" / ").
 
 Decodes every real VIN quoted in tests/data/*.cpp (a 17-character string that
-passes the check digit) with data/zodavavi-utf8.ini, applying the lookup
+passes the check digit; a test file's text after the words "made for this
+test" is skipped, as its VINs are not real) with data/zodavavi-utf8.ini, applying the lookup
 file's conditional sections the way the program does, and prints for each
 field how many of those VINs show " / " in it.
 
@@ -106,7 +107,8 @@ def real_vins():
     vins = []
     for path in sorted(glob.glob("tests/data/*.cpp")):
         with open(path, encoding="utf-8") as f:
-            for vin in re.findall(r'"([0-9A-HJ-NPR-Z]{17})"', f.read()):
+            text = f.read().split("made for this test")[0]
+            for vin in re.findall(r'"([0-9A-HJ-NPR-Z]{17})"', text):
                 if check_character(vin) == vin[8] and vin not in vins:
                     vins.append(vin)
     return vins
