@@ -181,7 +181,12 @@ MODEL_GAPS = {'Lemans': [(1982, 1987)], 'Impala': [(1986, 1993), (1997, 1999)], 
 # them: vPIC's 1985-87 schemas repeat the 1988 front-drive W and H cars.
 KEY_YEARS = {('2', 'W'): [(1988, 2009)], ('3', 'W'): [(1988, 2009)], ('4', 'W'): [(1988, 2009)],
              ('2', 'H'): [(1987, 2009)], ('4', 'H'): [(1986, 2009)], ('3', 'H'): [(1986, 2009)],
-             ('2', 'T'): [(1985, 1987), (1988, 1993)]}
+             ('2', 'T'): [(1985, 1987), (1988, 1993)],
+             ('2', 'G'): [(1985, 1987)], ('3', 'G'): [(1985, 1988), (1995, 2003)],
+             ('4', 'G'): [(1985, 1987), (1995, 1999)]}
+
+# Keys vPIC gives for years GM did not use them (make, key, first, last).
+LINE_DROPS = [('1', 'YZ', 1985, 1989), ('1', 'YZ', 1996, 1996)]
 
 
 def on_sale(model, year):
@@ -213,6 +218,8 @@ SERIES_JA = {
     'Hybrid': 'ハイブリッド', 'BAS Hybrid': 'ハイブリッド', 'BAS Hybrid (&1HY)': 'ハイブリッド', 'Super Series': 'スーパー',
     'Espirit': 'エスプリ', 'Coupe': 'クーペ', 'Sedan': 'セダン', 'Wagon': 'ワゴン', 'Convertible': 'コンバーチブル',
     'Red Line Coupe': 'レッドライン', 'Coupe Red Line': 'レッドライン',
+    'Classic Brougham & Brougham LS': 'クラシック ブロアム', 'Classic LS & Classic LTZ': 'クラシック LS・LTZ',
+    'Classic & Classic Wagon': 'クラシック',
 }
 for code in ('1LS', '1LT', '2LT', 'CS', 'CX', 'CXL', 'CXS', 'ER', 'GL', 'GLS', 'GS', 'GSE', 'GSi', 'GT', 'GT/GTP',
              'GT1', 'GT2', 'GTP', 'GTZ', 'GX', 'GXP', 'LE', 'LJ', 'LS', 'LSi', 'LT', 'LTZ', 'LX', 'RS', 'S', 'SE',
@@ -233,6 +240,9 @@ LINE_FIXES = [
     ('1', 'YY', 1985, 2009, 'コルベット'),
     ('1', 'WF', 2000, 2005, 'インパラ'),
     ('1', 'WW', 1995, 2005, 'モンテカルロ LS'),
+    ('1', 'YZ', 1990, 1995, 'コルベット ZR-1'),
+    ('2', 'HX', 1987, 1991, 'ボンネビル'),
+    ('2', 'HY', 1987, 1991, 'ボンネビル'),
     ('2', 'FS', 1985, 2002, 'ファイヤーバード'),
     ('2', 'FW', 1985, 1992, 'ファイヤーバード トランザム'),
     ('2', 'FV', 1993, 2002, 'ファイヤーバード フォーミュラ・トランザム'),
@@ -244,6 +254,7 @@ OLD_SERIES_FIXES = [
     ('1', 'P', 1982, 1984, 'カマロ スポーツクーペ (Z28 含む)'),
     ('1', 'S', 1981, 1984, 'カマロ ベルリネッタ'),
     ('1', 'P', 1981, 1981, 'カマロ スポーツクーペ'),
+    ('1', 'W', 1982, 1983, 'マリブ / セレブリティ'),
     ('1', 'L', 1981, 1984, 'インパラ'),
     ('1', 'N', 1981, 1984, 'カプリス クラシック'),
     ('1', 'Y', 1981, 1982, 'コルベット'),
@@ -353,6 +364,9 @@ def line_table(vpic):
                         table[make][restraint + key[1]][year] = text
                 else:
                     table[make][key][year] = text
+    for make, key, first, last in LINE_DROPS:
+        for year in range(first, last + 1):
+            table[make][key].pop(year, None)
     for make, key, first, last, text in LINE_FIXES:
         for year in range(first, last + 1):
             table[make][key][year] = text
