@@ -431,10 +431,9 @@ def sections_45(vpic):
             layout = ('character 4 restraint (A B C), 5 series' if years[-1] <= 1984
                       else 'characters 4-5 car line and series')
             out.append((header('45', ((3, make), (10, year_codes(years)))), [
-                '; %s, model years %s (%s): vPIC GM passenger-car'
-                % (MAKE_NAMES[make], year_span(years), layout),
-                '; schemas of WMI 1G%s for those years (Model, Series, Trim), corrected and' % make,
-                '; completed from GM VIN tables (G1, C1).'], keys))
+                '; %s %s (%s): vPIC 1G%s car schemas of those years'
+                % (MAKE_NAMES[make], year_span(years), layout, make),
+                '; (Model, Series, Trim; B1), corrected from GM VIN tables (G1, C1).'], keys))
     return out
 
 
@@ -878,9 +877,8 @@ def sections_engine(vpic, report):
     for conditions, codes in grouped.items():
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
-        notes = ['; %s, model years %s: GM engine codes (G1, G2, C1), checked against'
-                 % (' '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years)),
-                 '; the displacement in vPIC for the same make, year and code (B1).']
+        notes = ['; %s %s: GM engine codes (G1, G2, C1); vPIC displacement agrees (B1).'
+                 % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
