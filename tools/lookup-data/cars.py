@@ -413,6 +413,7 @@ def sections_45(vpic):
                 '; %s, model years %s, body %s in character 6: vPIC names the model by'
                 % (MAKE_NAMES[make], year_span(years), digit),
                 '; car line and body (vPIC GM passenger-car schemas of WMI 1G%s).' % make], entries))
+    out.extend(sections_partners())
     out.extend(sections_crossovers())
     for make in sorted(table):
         per_year = collections.OrderedDict()
@@ -443,6 +444,29 @@ def sections_45(vpic):
 # schemas (D[AB]*3: Rendezvous or Aztek, series SRV, four-door utility); the drive
 # letters (A front drive, B Versatrak all-wheel drive) from enthusiast VIN pages (C1).
 CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 2006), 'アズテック')]
+
+
+# Chevrolet (and Geo) cars built by GM's partners, whose car lines vPIC files under
+# the partner's WMI: NUMMI's Prizm (1Y1, 1989-2002), Isuzu's Storm (J81, 1990-93),
+# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94). vPIC schemas of those WMIs (B1).
+PARTNER_LINES = [
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1989, 1998), [('SK', 'プリズム (ジオ, NUMMI 製)'),
+                                                         ('SL', 'プリズム (ジオ, NUMMI 製)')]),
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1998, 2003), [('SK', 'プリズム (シボレー, NUMMI 製)')]),
+    ('Storm', ((1, 'J'), (2, '8'), (3, '1')), range(1990, 1994), [('RF', 'ストーム (ジオ, いすゞ製)'),
+                                                         ('RT', 'ストーム GSi (ジオ, いすゞ製)')]),
+    ('Metro', ((3, '1'),), range(1989, 1995), [('MR', 'メトロ (ジオ, スズキ・CAMI 製)'),
+                                      ('MS', 'メトロ (ジオ, スズキ・CAMI 製)')]),
+]
+
+
+def sections_partners():
+    out = []
+    for name, conditions, years, keys in PARTNER_LINES:
+        out.append((header('45', conditions + ((10, year_codes(years)),)), [
+            '; %s built by a partner of GM, %s: vPIC schemas of the partner WMI (B1).'
+            % (name, year_span(list(years)))], collections.OrderedDict(keys)))
+    return out
 
 
 def sections_crossovers():
