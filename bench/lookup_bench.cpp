@@ -87,12 +87,21 @@ std::string generateLookupFile(std::size_t targetBytes, bool conditional = false
     // About 36 bytes a key line: as many keys as let the 24 asked sections alone fit.
     const std::size_t keyCount = std::clamp<std::size_t>(targetBytes / (24 * 40), 8, kAllKeys.size());
     const std::string_view keys = kAllKeys.substr(0, keyCount);
+    // Built by appending to one string: GCC 12 at -O3 wrongly reports -Wrestrict
+    // for a literal prepended to a temporary string ("[" + std::string(...)),
+    // which inserts at the front (GCC bug 105329).
     const auto section = [&](std::string_view name, std::size_t salt) {
-        std::string text = "[" + std::string(name) + "]\r\n";
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            text += std::string(1, keys[i]) + (name == "45" ? "S" : "") + "=" +
-                    std::string(kValues[(i + salt) % 2]) + " " + std::to_string(i) + "\r\n";
-        return text + "\r\n";
+        std::string text;
+        text.append("[").append(name).append("]\r\n");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            text.push_back(keys[i]);
+            if (name == "45")
+                text.push_back('S');
+            text.append("=").append(kValues[(i + salt) % 2]).append(" ");
+            text.append(std::to_string(i)).append("\r\n");
+        }
+        text.append("\r\n");
+        return text;
     };
     std::string file = "; generated for the benchmark\r\n";
     std::size_t filler = 0;
@@ -103,7 +112,9 @@ std::string generateLookupFile(std::size_t targetBytes, bool conditional = false
                     section(std::string(kAsked[i]) + " 3=1 10=VWX", i) + asked;
         const std::size_t end = targetBytes * (i + 1) / std::size(kAsked);
         while (file.size() + asked.size() < end)
-            file += section("S" + std::to_string(100000 + filler) + (conditional ? " 10=W" : ""), filler), ++filler;
+            file += section(std::string("S").append(std::to_string(100000 + filler)).append(conditional ? " 10=W" : ""),
+                            filler),
+                ++filler;
         file += asked;
     }
     return file;

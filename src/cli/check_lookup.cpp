@@ -173,8 +173,10 @@ private:
             const std::string text = scanned.kind == TIniFile::ScannedLine::Kind::Key
                                          ? scanned.name + "=" + scanned.value
                                          : scanned.name;
-            problem(scanned.number, "\"" + firstCharacterNotInCp932(text) +
-                                        "\": text that code page 932 cannot hold");
+            // Appended, not "\"" + temporary: GCC 12 at -O3 falsely reports -Wrestrict there.
+            problem(scanned.number, std::string("\"")
+                                        .append(firstCharacterNotInCp932(text))
+                                        .append("\": text that code page 932 cannot hold"));
         }
     }
 

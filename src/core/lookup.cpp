@@ -234,7 +234,10 @@ struct TIniFile::Content {
     // Section name (a view into data) -> index into sections; made with the index.
     std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> byName;
 
-    void setBytes(std::string bytes)
+    // Takes the bytes by rvalue reference: a by-value parameter moved into here
+    // makes GCC 12 at -O3 warn (falsely) that the prefix tests below read it
+    // uninitialized.
+    void setBytes(std::string&& bytes)
     {
         if (bytes.starts_with("\xFF\xFE")) {
             data = utf16leToUtf8(std::string_view(bytes).substr(2));

@@ -16,27 +16,37 @@ namespace {
 
 char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
+// The word in double quotes, begun by appending: GCC 12 at -O3 falsely reports
+// -Wrestrict for a literal prepended to a temporary string ("\"" + std::string).
+std::string quoted(std::string_view word)
+{
+    std::string text;
+    text.reserve(word.size() + 2);
+    text.append("\"").append(word).append("\"");
+    return text;
+}
+
 // One POSITION=CHARACTERS word, or an explanation of what is wrong with it.
 std::string parseCondition(std::string_view word, SectionCondition& condition)
 {
     const std::size_t equals = word.find('=');
     if (equals == std::string_view::npos)
-        return "\"" + std::string(word) + "\" is no condition POSITION=CHARACTERS";
+        return quoted(word) + " is no condition POSITION=CHARACTERS";
     const std::string_view position = word.substr(0, equals);
     const std::string_view characters = word.substr(equals + 1);
     const bool digits = !position.empty() && position.size() <= 2 &&
                         std::all_of(position.begin(), position.end(), [](char c) { return c >= '0' && c <= '9'; });
     const int number = digits ? std::stoi(std::string(position)) : 0;
     if (!digits || position.front() == '0' || number < 1 || number > static_cast<int>(kMaxVinLength))
-        return "\"" + std::string(word) + "\": the position must be a number from 1 to 17";
+        return quoted(word) + ": the position must be a number from 1 to 17";
     if (characters.empty())
-        return "\"" + std::string(word) + "\": no characters after \"=\"";
+        return quoted(word) + ": no characters after \"=\"";
     condition.position = number;
     condition.characters.clear();
     for (const char c : characters) {
         const char upper = asciiUpper(c);
         if (!isVinCharacter(upper))
-            return "\"" + std::string(word) + "\": \"" + std::string(1, c) + "\" is no VIN character";
+            return quoted(word) + ": " + quoted(std::string_view(&c, 1)) + " is no VIN character";
         condition.characters += upper;
     }
     return {};

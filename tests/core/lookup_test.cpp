@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "lookup.h"
 #include "temp_dir.h"
@@ -204,6 +206,9 @@ TEST(TIniFile, ScansEveryLineWithItsNumber)
     EXPECT_EQ(utf8Lines[1].valueBytes, 4u);
 }
 
+// Paths, symlinks, FIFOs and devices of POSIX systems; platform_test.cpp has
+// Windows' own cases.
+#ifndef _WIN32
 TEST(LookupPath, ReplacesTheExtensionOfTheFileName)
 {
     const struct {
@@ -253,6 +258,8 @@ TEST(LookupPath, ExistsOnlyForARegularFile)
     EXPECT_FALSE(lookupFileExists(""));
 }
 
+#endif
+
 TEST(TIniFile, ReadsAFileOnceAndNeverChangesIt)
 {
     const TempDir dir;
@@ -273,6 +280,7 @@ TEST(TIniFile, ReadsAFileOnceAndNeverChangesIt)
     EXPECT_EQ(std::filesystem::file_size(untouched), 8u);
 }
 
+#ifndef _WIN32
 TEST(TIniFile, WhatCannotBeReadAnswersTheDefault)
 {
     const TempDir dir;
@@ -295,3 +303,4 @@ TEST(TIniFile, UnreadableFileAnswersTheDefault)
     std::filesystem::permissions(path, std::filesystem::perms::none);
     EXPECT_EQ(TIniFile(path).ReadString("1", "G", kDefault), kDefault);
 }
+#endif

@@ -6,8 +6,13 @@
 
 #include <fstream>
 
+#include "lookup.h"
 #include "platform.h"
 #include "temp_dir.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace zodavavi;
 
@@ -103,3 +108,35 @@ TEST(Platform, ExecutablePathNamesThisTest)
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     EXPECT_EQ(path.stem(), std::filesystem::path("core_tests"));
 }
+
+// Japanese folder names: the path stays wide on Windows from the module's name to
+// the file's bytes, and is UTF-8 bytes on Linux.
+TEST(Platform, JapaneseFolderNames)
+{
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / std::filesystem::path(u8"ジャパン 車検");
+    std::filesystem::create_directory(folder);
+    const std::filesystem::path file = folder / std::filesystem::path(u8"zodavavi.ini");
+    std::ofstream(file, std::ios::binary) << "[1]\n1=\x95\x5C\n";
+    EXPECT_EQ(lookupPathFor(folder / std::filesystem::path(u8"zodavavi.exe")), file);
+    EXPECT_TRUE(lookupFileExists(file));
+    EXPECT_EQ(readRegularFile(file, 1024), "[1]\n1=\x95\x5C\n");
+    EXPECT_EQ(TIniFile(file).ReadString("1", "1", "-"), "表");
+}
+
+#ifdef _WIN32
+TEST(Platform, WindowsPathsDevicesAndPipes)
+{
+    EXPECT_EQ(lookupPathFor(L"C:\\Tools\\vin.exe"), std::filesystem::path(L"C:\\Tools\\vin.ini"));
+    EXPECT_EQ(lookupPathFor(L"C:\\build.d\\zodavavi"), std::filesystem::path(L"C:\\build.d\\zodavavi.ini"));
+
+    EXPECT_EQ(readRegularFile(L"NUL", 1024), "") << "a device";
+    EXPECT_FALSE(lookupFileExists(L"NUL"));
+    // A pipe with a server that never writes: reading it must neither block nor count.
+    const wchar_t* pipeName = L"\\\\.\\pipe\\zodavavi-platform-test";
+    const HANDLE server = CreateNamedPipeW(pipeName, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(readRegularFile(pipeName, 1024), "") << "a pipe";
+    CloseHandle(server);
+}
+#endif

@@ -14,11 +14,13 @@ foreach(path
         lib/zodavavi/zodavavi
         lib/zodavavi/zodavavi-decode
         lib/zodavavi/zodavavi.ini
-        share/applications/org.zodavavi.VinZodavavi.desktop
-        share/icons/hicolor/scalable/apps/org.zodavavi.VinZodavavi.svg
-        share/icons/hicolor/16x16/apps/org.zodavavi.VinZodavavi.png
-        share/icons/hicolor/256x256/apps/org.zodavavi.VinZodavavi.png
-        share/metainfo/org.zodavavi.VinZodavavi.metainfo.xml)
+        share/applications/org.zodavavi.vinzodavavi.desktop
+        share/icons/hicolor/scalable/apps/org.zodavavi.vinzodavavi.svg
+        share/icons/hicolor/16x16/apps/org.zodavavi.vinzodavavi.png
+        share/icons/hicolor/256x256/apps/org.zodavavi.vinzodavavi.png
+        share/metainfo/org.zodavavi.vinzodavavi.metainfo.xml
+        share/man/man1/zodavavi.1.gz
+        share/man/man1/zodavavi-decode.1.gz)
     if(NOT EXISTS ${STAGE}/${path})
         message(FATAL_ERROR "not installed: ${path}")
     endif()

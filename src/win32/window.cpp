@@ -1,0 +1,586 @@
+// SPDX-License-Identifier: MIT
+#include "window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <commctrl.h>
+#include <imm.h>
+
+namespace zodavavi {
+
+namespace {
+
+constexpr wchar_t kGothicFamily[] = L"ＭＳ Ｐゴシック";
+
+std::wstring toWide(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int length = static_cast<int>(utf8.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(std::max(needed, 0)), L'\0');
+    if (needed > 0)
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), needed);
+    return wide;
+}
+
+std::string toUtf8(std::wstring_view wide)
+{
+    if (wide.empty())
+        return {};
+    const int length = static_cast<int>(wide.size());
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(std::max(needed, 0)), '\0');
+    if (needed > 0)
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, utf8.data(), needed, nullptr, nullptr);
+    return utf8;
+}
+
+// Multi-line texts of the model end their lines with a bare LF; edit controls
+// break lines only at CR LF.
+std::wstring withCrLf(std::wstring_view text)
+{
+    std::wstring out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r'))
+            out.push_back(L'\r');
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::wstring windowText(HWND hwnd)
+{
+    const int length = GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<std::size_t>(std::max(length, 0)) + 1, L'\0');
+    const int got = GetWindowTextW(hwnd, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(std::max(got, 0)));
+    return text;
+}
+
+bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Characters (code points) in the first `units` UTF-16 units of a text.
+std::size_t characterCount(std::wstring_view text, std::size_t units)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < std::min(units, text.size()); ++i) {
+        if (!(isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])))
+            ++count;
+    }
+    return count;
+}
+
+// The UTF-16 offset of the first `characters` characters of `text`, or its size.
+std::size_t offsetOfCharacter(std::wstring_view text, std::size_t characters)
+{
+    std::size_t i = 0;
+    for (; i < text.size() && characters > 0; ++i, --characters) {
+        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+            ++i;
+    }
+    return i;
+}
+
+void setCursor(HWND edit, std::size_t offset)
+{
+    SendMessageW(edit, EM_SETSEL, offset, static_cast<LPARAM>(offset));
+}
+
+std::size_t cursorOf(HWND edit)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return end;
+}
+
+// The monitor's dpi where the system tells it per window (Windows 10 1607 on),
+// else the screen's. Looked up at run time, so the program still starts on older
+// Windows.
+UINT dpiOf(HWND hwnd)
+{
+    using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    if (getDpiForWindow && hwnd) {
+        if (const UINT dpi = getDpiForWindow(hwnd))
+            return dpi;
+    }
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+void adjustWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi)
+{
+    using AdjustFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = reinterpret_cast<AdjustFunction>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    if (adjustForDpi)
+        adjustForDpi(&rect, style, FALSE, exStyle, dpi);
+    else
+        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+}
+
+// A single fixed border with a system menu and a minimize box: no resizing, no maximizing.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+} // namespace
+
+MainWindow::MainWindow(HINSTANCE instance, TMainForm::LookupPathSource lookupPath)
+    : m_instance(instance), m_form(*this, std::move(lookupPath))
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &MainWindow::windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kMainWindowClass;
+    RegisterClassExW(&windowClass);
+
+    const FormDescription& description = mainFormDescription();
+    const std::wstring caption = toWide(description.caption);
+    // Made at its place with a provisional size; applyDpi sizes it for its monitor.
+    m_hwnd = CreateWindowExW(0, kMainWindowClass, caption.c_str(), kWindowStyle, description.left,
+                             description.top, description.clientWidth, description.clientHeight, nullptr,
+                             nullptr, instance, this);
+    if (!m_hwnd)
+        return;
+
+    m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hwnd, nullptr,
+                                instance, nullptr);
+    createControls();
+    applyDpi(dpiOf(m_hwnd));
+
+    for (const Field field : allFields())
+        showField(field);
+    EnableWindow(control("ButClip")->hwnd, m_form.isButClipEnabled());
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_hwnd) {
+        SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, 0);
+        DestroyWindow(m_hwnd);
+    }
+    freeFonts();
+}
+
+void MainWindow::show(int showCommand)
+{
+    ShowWindow(m_hwnd, showCommand);
+    UpdateWindow(m_hwnd);
+    SetFocus(control(mainFormDescription().initialFocus)->hwnd);
+}
+
+bool MainWindow::translateDialogMessage(MSG& message)
+{
+    return m_hwnd && IsDialogMessageW(m_hwnd, &message);
+}
+
+// Makes every control of the form description with its kind's class and styles.
+// Sizes, places and fonts come with the dpi (applyDpi).
+void MainWindow::createControls()
+{
+    const FormDescription& description = mainFormDescription();
+    m_controls.reserve(description.controls.size());
+    for (std::size_t i = 0; i < description.controls.size(); ++i) {
+        const ControlDescription& item = description.controls[i];
+        const wchar_t* className = WC_STATICW;
+        DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+        DWORD exStyle = 0;
+        switch (item.kind) {
+        case ControlKind::Frame:
+            // A lowered 1-pixel bevel: the static edge, nothing inside.
+            exStyle |= WS_EX_STATICEDGE;
+            break;
+        case ControlKind::Label:
+            // Lookup values are text: "&" is no mnemonic. Lines break only at a line
+            // end and are clipped at the right edge.
+            style |= SS_NOPREFIX | (item.alignment == TextAlignment::Centre ? SS_CENTER : SS_LEFTNOWORDWRAP);
+            break;
+        case ControlKind::Edit:
+            className = WC_EDITW;
+            style |= WS_TABSTOP | ES_AUTOHSCROLL | ES_UPPERCASE;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Memo:
+            className = WC_EDITW;
+            style |= WS_TABSTOP | ES_MULTILINE | ES_READONLY;
+            exStyle |= WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Button:
+            className = WC_BUTTONW;
+            style |= WS_TABSTOP | (item.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            break;
+        }
+        if (!item.enabled)
+            style |= WS_DISABLED;
+        const std::wstring text = toWide(item.text);
+        HWND hwnd = CreateWindowExW(exStyle, className, text.c_str(), style, 0, 0, 0, 0, m_hwnd,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlIdAt(i))), m_instance,
+                                    nullptr);
+        m_controls.push_back({&item, hwnd, nullptr});
+        if (const std::optional<Field> field = fieldOf(item))
+            m_fieldControls[static_cast<std::size_t>(*field)] = hwnd;
+
+        if (item.kind == ControlKind::Edit) {
+            // The core's rule holds the text to 17 characters; the control's own limit,
+            // counted in UTF-16 units, only keeps a huge paste out.
+            SendMessageW(hwnd, EM_LIMITTEXT, 2 * kMaxVinLength, 0);
+            ImmAssociateContext(hwnd, nullptr); // no input method: a VIN is Latin letters and digits
+        }
+        if (item.kind == ControlKind::Memo)
+            SetWindowSubclass(hwnd, &MainWindow::memoProc, 0, 0);
+        if (!item.hint.empty() && m_tooltip) {
+            m_hints.push_back(toWide(item.hint));
+            TOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+            tool.hwnd = m_hwnd;
+            tool.uId = reinterpret_cast<UINT_PTR>(hwnd);
+            tool.lpszText = m_hints.back().data();
+            SendMessageW(m_tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
+
+    // Windows steps through controls with Tab in their z-order: the controls of the
+    // tab order first, in it; then the labels; the frames last, behind what they surround.
+    std::vector<const Control*> order;
+    for (const Control& item : m_controls) {
+        if (item.description->tabOrder >= 0)
+            order.push_back(&item);
+    }
+    std::sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return a->description->tabOrder < b->description->tabOrder;
+    });
+    for (const ControlKind kind : {ControlKind::Label, ControlKind::Frame}) {
+        for (const Control& item : m_controls) {
+            if (item.description->kind == kind && item.description->tabOrder < 0)
+                order.push_back(&item);
+        }
+    }
+    HWND after = HWND_TOP;
+    for (const Control* item : order) {
+        SetWindowPos(item->hwnd, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        after = item->hwnd;
+    }
+}
+
+int MainWindow::scaled(int designPixels) const
+{
+    return MulDiv(designPixels, static_cast<int>(m_dpi), mainFormDescription().designDpi);
+}
+
+HFONT MainWindow::makeFont(const FontDescription& font) const
+{
+    const std::wstring family = toWide(font.family);
+    // A negative height asks for the character (em) height, as the description gives it.
+    const BYTE charset = family == kGothicFamily ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
+    return CreateFontW(-scaled(font.pixelSize), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+}
+
+void MainWindow::freeFonts()
+{
+    for (Control& item : m_controls) {
+        if (item.font)
+            DeleteObject(item.font);
+        item.font = nullptr;
+    }
+    if (m_formFont)
+        DeleteObject(m_formFont);
+    m_formFont = nullptr;
+}
+
+// Sizes the window and places every control and font for a monitor of `dpi`.
+void MainWindow::applyDpi(UINT dpi)
+{
+    m_dpi = dpi;
+    const FormDescription& description = mainFormDescription();
+    std::vector<HFONT> oldFonts;
+    for (Control& item : m_controls)
+        oldFonts.push_back(item.font);
+    oldFonts.push_back(m_formFont);
+
+    m_formFont = makeFont(description.font);
+    for (Control& item : m_controls) {
+        item.font = item.description->font ? makeFont(*item.description->font) : nullptr;
+        const Rect& geometry = item.description->geometry;
+        SetWindowPos(item.hwnd, nullptr, scaled(geometry.left), scaled(geometry.top), scaled(geometry.width),
+                     scaled(geometry.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(item.font ? item.font : m_formFont), FALSE);
+    }
+    for (HFONT font : oldFonts) {
+        if (font)
+            DeleteObject(font);
+    }
+    for (const Field field : allFields())
+        fitLabel(field);
+
+    RECT frame{0, 0, scaled(description.clientWidth), scaled(description.clientHeight)};
+    adjustWindowRect(frame, kWindowStyle, 0, dpi);
+    SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+MainWindow::Control* MainWindow::control(std::string_view name)
+{
+    for (Control& item : m_controls) {
+        if (item.description->name == name)
+            return &item;
+    }
+    return nullptr;
+}
+
+LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* window = static_cast<MainWindow*>(create->lpCreateParams);
+        window->m_hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window));
+    }
+    auto* window = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!window)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    return window->handle(message, wParam, lParam);
+}
+
+// The memos are read-only: Tab leaves them and Return runs the default button,
+// as in the rest of the form.
+LRESULT CALLBACK MainWindow::memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR)
+{
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_GETDLGCODE)
+        return result & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    return result;
+}
+
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        command(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+    case DM_GETDEFID:
+        return defaultButtonId();
+    case WM_NEXTDLGCTL: {
+        // IsDialogMessage asks for the next control on Tab (wParam: backwards) or
+        // names the control (lParam set); a dialog's own procedure would do this.
+        const HWND next = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam)
+                                         : GetNextDlgTabItem(m_hwnd, GetFocus(), wParam != 0);
+        if (next) {
+            SetFocus(next);
+            // As in a dialog, a text field reached by Tab has its text selected.
+            if (!LOWORD(lParam) && (SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+                SendMessageW(next, EM_SETSEL, 0, -1);
+        }
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        applyDpi(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(m_hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_GETMINMAXINFO: {
+        // The form's size and no other, even where it is larger than the screen.
+        if (!m_controls.empty()) {
+            auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+            RECT frame{0, 0, scaled(mainFormDescription().clientWidth), scaled(mainFormDescription().clientHeight)};
+            adjustWindowRect(frame, kWindowStyle, 0, m_dpi);
+            const POINT size{frame.right - frame.left, frame.bottom - frame.top};
+            limits->ptMinTrackSize = size;
+            limits->ptMaxTrackSize = size;
+        }
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(m_hwnd, message, wParam, lParam);
+    }
+}
+
+// Return presses the focused button, and otherwise the default button "Enter".
+LRESULT MainWindow::defaultButtonId()
+{
+    const HWND focus = GetFocus();
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_controls[i].hwnd == focus && m_controls[i].description->kind == ControlKind::Button)
+            return MAKELRESULT(controlIdAt(i), DC_HASDEFID);
+    }
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (m_controls[i].description->isDefault)
+            return MAKELRESULT(controlIdAt(i), DC_HASDEFID);
+    }
+    return 0;
+}
+
+void MainWindow::command(int id, int notification)
+{
+    const std::size_t index = static_cast<std::size_t>(id - controlIdAt(0));
+    if (id < controlIdAt(0) || index >= m_controls.size())
+        return; // IDOK, IDCANCEL (Escape) and the like: nothing to do
+    const Control& item = m_controls[index];
+    const std::string_view name = item.description->name;
+    if (item.description->kind == ControlKind::Button && notification == BN_CLICKED) {
+        if (!IsWindowEnabled(item.hwnd))
+            return;
+        if (name == "ButInput")
+            m_form.ButInputClick();
+        else if (name == "Button2")
+            m_form.Button2Click();
+        else if (name == "ButClip")
+            m_form.ButClipClick();
+    } else if (item.description->kind == ControlKind::Edit && notification == EN_CHANGE) {
+        inputChanged();
+    }
+}
+
+// The user changed the input field (typed, pasted, deleted): the core's rule
+// decides what it keeps, and the field shows that.
+void MainWindow::inputChanged()
+{
+    if (m_settingInput)
+        return;
+    const HWND edit = controlHwnd(Field::EditVIN);
+    const std::wstring text = windowText(edit);
+    const std::size_t cursor = characterCount(text, cursorOf(edit));
+    const std::string before = m_form.text(Field::EditVIN);
+    const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(text), cursor);
+
+    m_settingInput = true;
+    if (!kept) {
+        // Nothing of the insertion fits: the field goes back to its text, the cursor
+        // to where the insertion began.
+        const std::wstring previous = toWide(before);
+        const std::size_t inserted = characterCount(text, text.size()) - characterCount(previous, previous.size());
+        SetWindowTextW(edit, previous.c_str());
+        setCursor(edit, offsetOfCharacter(previous, cursor > inserted ? cursor - inserted : 0));
+    } else {
+        m_form.setInputText(kept->text);
+        const std::wstring shown = toWide(m_form.text(Field::EditVIN));
+        if (shown != text) {
+            SetWindowTextW(edit, shown.c_str());
+            setCursor(edit, offsetOfCharacter(shown, kept->cursor));
+        }
+    }
+    m_settingInput = false;
+}
+
+// A label that sizes itself takes the size of its text in its font.
+void MainWindow::fitLabel(Field field)
+{
+    const ControlDescription& description = controlOf(field);
+    if (description.kind != ControlKind::Label || !description.autoSize)
+        return;
+    const HWND label = controlHwnd(field);
+    const std::wstring text = toWide(m_form.text(field));
+    const HDC dc = GetDC(label);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT bounds{0, 0, 0, 0};
+    if (text.empty()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        bounds.bottom = metrics.tmHeight;
+    } else {
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
+                  DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    SetWindowPos(label, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::showMessage(std::string_view text)
+{
+    MessageBoxW(m_hwnd, toWide(text).c_str(), kApplicationTitle, MB_OK);
+}
+
+void MainWindow::moveFocus(FocusTarget target)
+{
+    SetFocus(control(target == FocusTarget::EditVIN ? "EditVIN" : "ButInput")->hwnd);
+}
+
+// One write of the text in Unicode; Windows offers it in the ANSI code page
+// (CF_TEXT, code page 932 on a Japanese system) to whoever asks for that.
+void MainWindow::setClipboardText(std::string_view text)
+{
+    const std::wstring wide = toWide(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return;
+    if (void* target = GlobalLock(memory)) {
+        std::copy_n(wide.c_str(), wide.size() + 1, static_cast<wchar_t*>(target));
+        GlobalUnlock(memory);
+    }
+    if (!OpenClipboard(m_hwnd)) {
+        GlobalFree(memory);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory))
+        GlobalFree(memory);
+    CloseClipboard();
+}
+
+void MainWindow::fieldChanged(Field field)
+{
+    showField(field);
+}
+
+void MainWindow::copyButtonEnabled()
+{
+    EnableWindow(control("ButClip")->hwnd, TRUE);
+}
+
+void MainWindow::showField(Field field)
+{
+    const HWND hwnd = controlHwnd(field);
+    const std::wstring text = toWide(m_form.text(field));
+    switch (controlOf(field).kind) {
+    case ControlKind::Edit: {
+        if (m_settingInput)
+            return; // inputChanged shows the text with the cursor it chose
+        const std::wstring shown = windowText(hwnd);
+        if (shown == text)
+            return;
+        // The cursor stays as many characters from the start as the new text allows.
+        const std::size_t cursor = characterCount(shown, cursorOf(hwnd));
+        m_settingInput = true;
+        SetWindowTextW(hwnd, text.c_str());
+        setCursor(hwnd, offsetOfCharacter(text, cursor));
+        m_settingInput = false;
+        break;
+    }
+    case ControlKind::Memo:
+        SetWindowTextW(hwnd, withCrLf(text).c_str());
+        break;
+    default:
+        SetWindowTextW(hwnd, text.c_str());
+        fitLabel(field);
+        break;
+    }
+}
+
+} // namespace zodavavi

@@ -1,0 +1,808 @@
+// SPDX-License-Identifier: MIT
+// The real zodavavi.exe, driven from this second process as a user or a screen
+// reader would: every test starts the program from a folder with a Japanese name,
+// finds its window and controls, reads what they show, clicks, types, pastes,
+// presses Tab and Return, answers its message boxes and reads the clipboard.
+// Nothing here calls the program's code: only the Win32 API crosses over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "Main.h"
+#include "form.h"
+#include "window_ids.h"
+
+using namespace zodavavi;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kTimeout = std::chrono::seconds(10);
+
+std::wstring wide(std::string_view utf8)
+{
+    if (utf8.empty())
+        return {};
+    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), needed);
+    return out;
+}
+
+std::string utf8(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(needed), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), needed, nullptr, nullptr);
+    return out;
+}
+
+// Polls `condition` until it holds or the timeout passes; true when it held.
+bool waitFor(const std::function<bool()>& condition)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+std::wstring windowText(HWND hwnd)
+{
+    // WM_GETTEXT reaches into the other process; the system copies the text back.
+    wchar_t buffer[4096] = {};
+    DWORD_PTR length = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, std::size(buffer), reinterpret_cast<LPARAM>(buffer), SMTO_NORMAL, 5000,
+                        &length);
+    return std::wstring(buffer, std::min<std::size_t>(length, std::size(buffer) - 1));
+}
+
+std::wstring className(HWND hwnd)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
+// A control's place and size in its parent's client area.
+RECT clientRect(HWND hwnd)
+{
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int scaled(int designPixels, UINT dpi) { return MulDiv(designPixels, static_cast<int>(dpi), 96); }
+
+struct MessageBoxSeen {
+    std::wstring title;
+    std::wstring text;
+    std::vector<std::wstring> buttons;
+};
+
+struct FindBox {
+    DWORD threadId;
+    HWND box;
+};
+
+BOOL CALLBACK findBoxOfThread(HWND hwnd, LPARAM data)
+{
+    auto* find = reinterpret_cast<FindBox*>(data);
+    if (className(hwnd) == L"#32770" && IsWindowVisible(hwnd)) {
+        find->box = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK collectButtons(HWND hwnd, LPARAM data)
+{
+    if (className(hwnd) == L"Button" && IsWindowVisible(hwnd))
+        reinterpret_cast<std::vector<std::wstring>*>(data)->push_back(windowText(hwnd));
+    return TRUE;
+}
+
+BOOL CALLBACK countChildren(HWND hwnd, LPARAM data)
+{
+    if (GetParent(hwnd) != nullptr)
+        ++*reinterpret_cast<int*>(data);
+    return TRUE;
+}
+
+// The clipboard's content in one format, as bytes (without the terminating NUL).
+std::optional<std::string> clipboardBytes(UINT format)
+{
+    std::optional<std::string> bytes;
+    if (!waitFor([] { return OpenClipboard(nullptr) != FALSE; }))
+        return bytes;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const void* locked = GlobalLock(data)) {
+            const std::size_t size = GlobalSize(data);
+            std::string all(static_cast<const char*>(locked), size);
+            const std::size_t unit = format == CF_UNICODETEXT ? 2 : 1;
+            std::size_t end = 0;
+            while (end + unit <= all.size() && all.compare(end, unit, std::string(unit, '\0')) != 0)
+                end += unit;
+            bytes = all.substr(0, end);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return bytes;
+}
+
+void setClipboardText(const std::wstring& text)
+{
+    ASSERT_TRUE(waitFor([] { return OpenClipboard(nullptr) != FALSE; }));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* target = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy_n(text.c_str(), text.size() + 1, target);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+enum class LookupFile { Tagged, Empty, None };
+
+// The program started from a folder of its own whose name is Japanese, with the
+// chosen lookup file beside it. Ends only the process it started.
+class Program {
+public:
+    explicit Program(LookupFile lookup)
+    {
+        std::random_device random;
+        m_folder = fs::temp_directory_path() /
+                   fs::path(u8"ジャパン 車検 " + std::u8string(reinterpret_cast<const char8_t*>(
+                                                        std::to_string(random()).c_str())));
+        fs::create_directories(m_folder);
+        const fs::path exe = m_folder / "zodavavi.exe";
+        fs::copy_file(fs::path(ZODAVAVI_EXE), exe);
+        if (lookup == LookupFile::Tagged)
+            fs::copy_file(fs::path(TAGGED_LOOKUP_FILE), lookupFile());
+        else if (lookup == LookupFile::Empty)
+            std::ofstream(lookupFile(), std::ios::binary).close();
+
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+        if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            m_folder.c_str(), &startup, &m_process)) {
+            ADD_FAILURE() << "the program did not start: error " << GetLastError();
+            return;
+        }
+        WaitForInputIdle(m_process.hProcess, 10000);
+        // The window counts once it is shown: its controls are made before that.
+        const bool found = waitFor([this] {
+            m_window = nullptr;
+            for (HWND hwnd = FindWindowExW(nullptr, nullptr, kMainWindowClass, nullptr); hwnd;
+                 hwnd = FindWindowExW(nullptr, hwnd, kMainWindowClass, nullptr)) {
+                DWORD process = 0;
+                GetWindowThreadProcessId(hwnd, &process);
+                if (process == m_process.dwProcessId && IsWindowVisible(hwnd))
+                    m_window = hwnd;
+            }
+            return m_window != nullptr;
+        });
+        if (!found)
+            ADD_FAILURE() << "the program showed no main window";
+    }
+
+    ~Program()
+    {
+        if (m_process.hProcess) {
+            if (m_window)
+                PostMessageW(m_window, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(m_process.hProcess, 10000) != WAIT_OBJECT_0) {
+                ADD_FAILURE() << "the program did not end when its window was closed";
+                TerminateProcess(m_process.hProcess, 1);
+                WaitForSingleObject(m_process.hProcess, 10000);
+            } else {
+                DWORD code = 1;
+                GetExitCodeProcess(m_process.hProcess, &code);
+                EXPECT_EQ(code, 0u) << "exit code";
+            }
+            CloseHandle(m_process.hThread);
+            CloseHandle(m_process.hProcess);
+        }
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool running() const { return m_window != nullptr; }
+    HWND window() const { return m_window; }
+    fs::path lookupFile() const { return m_folder / "zodavavi.ini"; }
+
+    HWND control(std::string_view name) const
+    {
+        const ControlDescription* description = findControl(name);
+        if (!description)
+            return nullptr;
+        const auto& controls = mainFormDescription().controls;
+        const std::size_t index = static_cast<std::size_t>(description - controls.data());
+        return GetDlgItem(m_window, controlIdAt(index));
+    }
+
+    // A control's text as the user reads it; memos break lines with CR LF, which is
+    // read as the model's bare LF.
+    std::string text(std::string_view name) const
+    {
+        std::wstring shown = windowText(control(name));
+        std::wstring lf;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (!(shown[i] == L'\r' && i + 1 < shown.size() && shown[i + 1] == L'\n'))
+                lf.push_back(shown[i]);
+        }
+        return utf8(lf);
+    }
+
+    std::string focusName() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetGUIThreadInfo(m_process.dwThreadId, &info) || !info.hwndFocus)
+            return {};
+        for (const ControlDescription& item : mainFormDescription().controls) {
+            if (control(item.name) == info.hwndFocus)
+                return std::string(item.name);
+        }
+        return "(another window)";
+    }
+
+    // A click whose command shows no message box: it has run when this returns.
+    void click(std::string_view name) const
+    {
+        DWORD_PTR ignored = 0;
+        const LRESULT done = SendMessageTimeoutW(control(name), BM_CLICK, 0, 0, SMTO_NORMAL, 5000, &ignored);
+        ASSERT_NE(done, 0) << name << ": the click did not return (a message box?)";
+    }
+
+    // Sets the input field's text as a paste over all of it would.
+    void setInput(const std::wstring& text) const
+    {
+        SendMessageW(control("EditVIN"), EM_SETSEL, 0, -1);
+        SendMessageW(control("EditVIN"), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+    }
+
+    // Types characters into the input field as a keyboard does.
+    void type(const std::wstring& text) const
+    {
+        for (const wchar_t c : text)
+            SendMessageW(control("EditVIN"), WM_CHAR, c, 1);
+    }
+
+    // A key press on the focused control, through the program's message loop
+    // (where Tab and Return are handled); returns once the loop has taken it.
+    void press(UINT key) const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(m_process.dwThreadId, &info);
+        const HWND target = info.hwndFocus ? info.hwndFocus : m_window;
+        PostMessageW(target, WM_KEYDOWN, key, 1);
+        PostMessageW(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+        settle();
+    }
+
+    // Waits until the program's thread has handled everything posted to it so far:
+    // posted messages are handled in order, so once a harmless one posted last
+    // has had its effect, all before it have been handled (by the program's loop,
+    // or by a message box's loop should one have opened).
+    void settle() const
+    {
+        static LPARAM counter = 0;
+        const LPARAM limit = 100000 + ++counter;
+        const HWND memo = control("LabelVinSystem");
+        PostMessageW(memo, EM_SETLIMITTEXT, static_cast<WPARAM>(limit), 0);
+        ASSERT_TRUE(waitFor([&] { return SendMessageW(memo, EM_GETLIMITTEXT, 0, 0) == limit; }))
+            << "the program handles no messages";
+    }
+
+    // Moves the focus as the program's own Tab handling does.
+    void focus(std::string_view name) const
+    {
+        PostMessageW(m_window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control(name)), 1);
+        settle();
+    }
+
+    // Runs an action that should raise one message box; reads and dismisses it.
+    std::optional<MessageBoxSeen> expectMessageBox(const std::function<void()>& action) const
+    {
+        action();
+        FindBox find{m_process.dwThreadId, nullptr};
+        if (!waitFor([&] {
+                EnumThreadWindows(m_process.dwThreadId, findBoxOfThread, reinterpret_cast<LPARAM>(&find));
+                return find.box != nullptr;
+            }))
+            return std::nullopt;
+        MessageBoxSeen seen;
+        seen.title = windowText(find.box);
+        seen.text = windowText(GetDlgItem(find.box, 0xFFFF));
+        EnumChildWindows(find.box, collectButtons, reinterpret_cast<LPARAM>(&seen.buttons));
+        PostMessageW(find.box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(waitFor([&] { return !IsWindow(find.box); })) << "the box did not close on OK";
+        settle();
+        return seen;
+    }
+
+private:
+    fs::path m_folder;
+    PROCESS_INFORMATION m_process{};
+    HWND m_window = nullptr;
+};
+
+LONG_PTR styleOf(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
+
+std::string truckVin()
+{
+    std::string vin = "1GCEK14T0XE100001";
+    vin[8] = expectedCheckCharacter(vin);
+    return vin;
+}
+
+const std::string kSampleShown = "1G1JS52MXW8904713";
+
+// This process sees the program's true pixels, not ones scaled for a program that
+// knows no dpi.
+const bool kDpiAware = SetProcessDPIAware() != FALSE;
+
+} // namespace
+
+// The screen's resolution for the programs started while this is alive: Wine
+// reads it from the user's registry when a program starts, as Windows does at sign-in.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(DWORD dpi)
+    {
+        RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr,
+                        &m_key, nullptr);
+        DWORD size = sizeof m_previous;
+        m_hadValue = RegQueryValueExW(m_key, L"LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&m_previous),
+                                      &size) == ERROR_SUCCESS;
+        RegSetValueExW(m_key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+    ~ScreenDpi()
+    {
+        if (m_hadValue)
+            RegSetValueExW(m_key, L"LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&m_previous),
+                           sizeof m_previous);
+        else
+            RegDeleteValueW(m_key, L"LogPixels");
+        RegCloseKey(m_key);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+private:
+    HKEY m_key = nullptr;
+    DWORD m_previous = 96;
+    bool m_hadValue = false;
+};
+
+TEST(Win32Window, StartState)
+{
+    const ScreenDpi screen(96);
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    ASSERT_TRUE(kDpiAware);
+    const FormDescription& form = mainFormDescription();
+    const UINT dpi = 96;
+
+    EXPECT_EQ(utf8(windowText(program.window())), "Zubo's VIN Zodavavi");
+    RECT client{};
+    GetClientRect(program.window(), &client);
+    EXPECT_EQ(client.right, scaled(498, dpi));
+    EXPECT_EQ(client.bottom, scaled(417, dpi));
+    const LONG_PTR style = styleOf(program.window());
+    EXPECT_FALSE(style & WS_THICKFRAME) << "the user cannot resize it";
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    int children = 0;
+    EnumChildWindows(program.window(), countChildren, reinterpret_cast<LPARAM>(&children));
+    EXPECT_EQ(children, 50);
+
+    for (const ControlDescription& item : form.controls) {
+        SCOPED_TRACE(std::string(item.name));
+        const HWND hwnd = program.control(item.name);
+        ASSERT_NE(hwnd, nullptr);
+        const RECT place = clientRect(hwnd);
+        EXPECT_EQ(place.left, scaled(item.geometry.left, dpi));
+        EXPECT_EQ(place.top, scaled(item.geometry.top, dpi));
+        if (!item.autoSize) {
+            EXPECT_EQ(place.right - place.left, scaled(item.geometry.width, dpi));
+            EXPECT_EQ(place.bottom - place.top, scaled(item.geometry.height, dpi));
+        }
+        const std::wstring expectedClass = item.kind == ControlKind::Button ? L"Button"
+                                           : (item.kind == ControlKind::Edit || item.kind == ControlKind::Memo)
+                                               ? L"Edit"
+                                               : L"Static";
+        EXPECT_EQ(className(hwnd), expectedClass);
+        if (const std::optional<Field> field = fieldOf(item)) {
+            EXPECT_EQ(program.text(item.name), initialText(*field));
+        }
+        if (item.kind == ControlKind::Label) {
+            EXPECT_TRUE(styleOf(hwnd) & SS_NOPREFIX) << "an \"&\" is shown as it is";
+        }
+        if (item.kind == ControlKind::Memo) {
+            EXPECT_TRUE((styleOf(hwnd) & ES_READONLY) && (styleOf(hwnd) & ES_MULTILINE));
+        }
+        if (item.kind == ControlKind::Frame) {
+            // Behind what it surrounds: later in the z-order.
+            bool behind = false;
+            for (HWND next = GetWindow(program.control(item.frames), GW_HWNDNEXT); next;
+                 next = GetWindow(next, GW_HWNDNEXT))
+                behind = behind || next == hwnd;
+            EXPECT_TRUE(behind);
+        }
+    }
+    EXPECT_EQ(program.text("Label_6"), "BODY(GM) STYLE");
+    EXPECT_EQ(program.text("Label13"), "Zubo's GM Vehicle Identification Number Zodavavi V1.1");
+    EXPECT_EQ(program.text("ButInput"), "Enter");
+    EXPECT_EQ(program.text("Button2"), "Test");
+    EXPECT_EQ(program.text("ButClip"), "ToClipBoard");
+    EXPECT_FALSE(IsWindowEnabled(program.control("ButClip")));
+    EXPECT_TRUE(IsWindowEnabled(program.control("ButInput")));
+    EXPECT_EQ(styleOf(program.control("ButInput")) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_TRUE(styleOf(program.control("EditVIN")) & ES_UPPERCASE);
+    EXPECT_EQ(program.focusName(), "EditVIN");
+
+    // The two hints are tooltips of the program's own tooltip window.
+    HWND tooltip = nullptr;
+    for (HWND hwnd = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); hwnd;
+         hwnd = FindWindowExW(nullptr, hwnd, TOOLTIPS_CLASSW, nullptr)) {
+        if (GetWindow(hwnd, GW_OWNER) == program.window())
+            tooltip = hwnd;
+    }
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 2);
+}
+
+TEST(Win32Window, TestFillsTheFieldsAsPlainTextAndReadsTheFileAfresh)
+{
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    program.click("Button2");
+    EXPECT_EQ(program.text("EditVIN"), kSampleShown);
+    EXPECT_EQ(program.focusName(), "ButInput");
+    EXPECT_TRUE(IsWindowEnabled(program.control("ButClip")));
+    EXPECT_EQ(program.text("LabelCountry"), "<b>1</b> & <img src=\"x\">");
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
+    EXPECT_EQ(program.text("LabelMAKE"), "3/1");
+    EXPECT_EQ(program.text("LabelVinSystem"), "VS/1");
+    EXPECT_EQ(program.text("Label_45C"), "45/JS");
+    EXPECT_EQ(program.text("Label_6"), "BODY(GM) STYLE:");
+    EXPECT_EQ(program.text("Label_6C"), "6/5");
+    EXPECT_EQ(program.text("Label_7C"), "7/2");
+    EXPECT_EQ(program.text("Label_8_1C"), "8_1/M");
+    EXPECT_EQ(program.text("Label_8_2C"), "8_2/M");
+    EXPECT_EQ(program.text("Label_8_3C"), "8_3/M");
+    EXPECT_EQ(program.text("Label_8_4C"), "8_4/M");
+    EXPECT_EQ(program.text("Label_8_6C"), "8_6/M");
+    EXPECT_EQ(program.text("Label_10C"), "10/W");
+    EXPECT_EQ(program.text("Label_11C"), "11/8");
+    EXPECT_EQ(program.text("Label_12C"), "904713");
+    const RECT country = clientRect(program.control("LabelCountry"));
+    EXPECT_EQ(country.right - country.left, 141) << "a fixed label keeps its size";
+
+    // The lookup file is read afresh at each Enter, in code page 932.
+    std::ofstream(program.lookupFile(), std::ios::binary | std::ios::trunc) << "[1]\r\n1=\x95\xC4\x8D\x91\r\n";
+    program.click("ButInput");
+    EXPECT_EQ(program.text("LabelCountry"), "米国");
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "不明");
+}
+
+TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
+{
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    program.click("Button2");
+    program.setInput(L"1G1JS52M1W8904713");
+    const auto box = program.expectMessageBox([&] {
+        PostMessageW(program.control("ButInput"), BM_CLICK, 0, 0);
+    });
+    ASSERT_TRUE(box) << "no message box";
+    EXPECT_EQ(box->title, L"VIN Zodavavi");
+    EXPECT_EQ(box->text, wide(kWrongVinMessage));
+    EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_EQ(program.text("EditVIN"), "1G1JS52M1W8904713");
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
+
+    // Return in the input field runs Enter too.
+    program.click("Button2");
+    program.setInput(L"1G1JS52M1W8904713");
+    program.focus("EditVIN");
+    ASSERT_EQ(program.focusName(), "EditVIN");
+    const auto again = program.expectMessageBox([&] { program.press(VK_RETURN); });
+    ASSERT_TRUE(again) << "Return in the input field showed no message box";
+    EXPECT_EQ(again->text, wide(kWrongVinMessage));
+}
+
+TEST(Win32Window, MissingLookupFileIsReported)
+{
+    Program program(LookupFile::None);
+    ASSERT_TRUE(program.running());
+    const auto box = program.expectMessageBox([&] {
+        PostMessageW(program.control("Button2"), BM_CLICK, 0, 0);
+    });
+    ASSERT_TRUE(box) << "no message box";
+    EXPECT_EQ(box->title, L"VIN Zodavavi");
+    EXPECT_EQ(box->text, L"Iniファイルがありません");
+    EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_TRUE(IsWindowEnabled(program.control("ButClip")));
+    EXPECT_EQ(program.text("LabelCountry"), "");
+}
+
+TEST(Win32Window, VinSystem2SwitchesCaptionsAndBack)
+{
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    const RECT oneLine = clientRect(program.control("Label_45"));
+    std::wstring lower = wide(truckVin());
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
+    program.type(lower);
+    EXPECT_EQ(program.text("EditVIN"), truckVin());
+    program.click("ButInput");
+
+    EXPECT_EQ(program.text("Label_45"), "GVWR RANGE ON lbs.:\nBRAKE SYSTEM:\nLINE and CHASSIS:");
+    const RECT threeLines = clientRect(program.control("Label_45"));
+    EXPECT_GE(threeLines.bottom - threeLines.top, 3 * (oneLine.bottom - oneLine.top) - 2) << "it grows to three lines";
+    EXPECT_LT(threeLines.bottom, clientRect(program.control("Label_6")).top);
+    EXPECT_EQ(program.text("Label_45C"), "4_1/E\n4_2/E\n5/K");
+    EXPECT_EQ(program.text("Label_6"), "SERIES:");
+    EXPECT_EQ(program.text("Label_6C"), "6B/1");
+    EXPECT_EQ(program.text("Label_7"), "BODY TYPE:");
+    EXPECT_EQ(program.text("Label_7C"), "7B/4");
+    EXPECT_EQ(program.text("LabelVinSystem"), "VS/2");
+    EXPECT_EQ(program.text("Label_8_1C"), "8B_1/T");
+    EXPECT_EQ(program.text("Label_8_2C"), "不明");
+
+    program.click("Button2");
+    EXPECT_EQ(program.text("Label_45"), "CAR LINE/SERIES:");
+    const RECT back = clientRect(program.control("Label_45"));
+    EXPECT_EQ(back.bottom - back.top, oneLine.bottom - oneLine.top);
+    EXPECT_EQ(program.text("Label_6"), "BODY(GM) STYLE:");
+    EXPECT_EQ(program.text("Label_7"), "RESTRAINT SYSTEM:");
+    EXPECT_EQ(program.text("Label_7C"), "7/2");
+}
+
+// The copy is one write in Unicode; Windows offers it in code page 932 as well,
+// which is the ANSI code page this test runs under.
+TEST(Win32Window, CopyPutsTheFifteenLinesOnTheClipboardInBothFormats)
+{
+    Program program(LookupFile::Empty);
+    ASSERT_TRUE(program.running());
+    setClipboardText(L"left over");
+    program.click("Button2");
+    program.click("ButClip");
+
+    const std::string expected = "VIN（17digit）:1G1JS52MXW8904713\r\n"
+                                 "VIN SYSTEM:不明\r\n"
+                                 "COUNTRY:不明\r\n"
+                                 "MANUFACTUER:不明\r\n"
+                                 "MAKE:不明\r\n"
+                                 "CAR LINE/SERIES:不明\r\n"
+                                 "RESTRAINT SYSTEM:不明\r\n"
+                                 "RPO CODE:不明\r\n"
+                                 "NO. OF CYLINDERS:不明\r\n"
+                                 "ENGINE DISPLACEMENT LITERS:不明\r\n"
+                                 "FUEL SYSTEM:不明\r\n"
+                                 "PRODUCT IN:不明\r\n"
+                                 "MODEL YEAR:不明\r\n"
+                                 "ASSEMBLY PLANT:不明\r\n"
+                                 "SEQUENTIAL NO.:904713\r\n";
+    const std::optional<std::string> unicode = clipboardBytes(CF_UNICODETEXT);
+    ASSERT_TRUE(unicode) << "no CF_UNICODETEXT";
+    EXPECT_EQ(utf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2)),
+              expected);
+
+    ASSERT_EQ(GetACP(), 932u) << "this test runs under a Japanese code page";
+    std::string cp932 = "VIN\x81\x69" "17digit\x81\x6A:1G1JS52MXW8904713\r\n";
+    for (const char* caption : {"VIN SYSTEM:", "COUNTRY:", "MANUFACTUER:", "MAKE:", "CAR LINE/SERIES:",
+                                "RESTRAINT SYSTEM:", "RPO CODE:", "NO. OF CYLINDERS:", "ENGINE DISPLACEMENT LITERS:",
+                                "FUEL SYSTEM:", "PRODUCT IN:", "MODEL YEAR:", "ASSEMBLY PLANT:"})
+        cp932 += std::string(caption) + "\x95\x73\x96\xBE\r\n"; // 不明
+    cp932 += "SEQUENTIAL NO.:904713\r\n";
+    EXPECT_EQ(clipboardBytes(CF_TEXT), cp932);
+}
+
+TEST(Win32Window, TabOrderAndKeys)
+{
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    const auto tabThrough = [&](int steps) {
+        std::vector<std::string> visited{program.focusName()};
+        for (int i = 0; i < steps; ++i) {
+            program.press(VK_TAB);
+            visited.push_back(program.focusName());
+        }
+        return visited;
+    };
+    // ButClip takes no focus while it is disabled.
+    EXPECT_EQ(tabThrough(5), (std::vector<std::string>{"EditVIN", "ButInput", "LabelVinSystem", "Label_7C",
+                                                       "Button2", "EditVIN"}));
+
+    // Return in a read-only memo runs the default button: Enter on an empty input
+    // moves the focus to the input field.
+    program.press(VK_TAB);
+    program.press(VK_TAB);
+    program.press(VK_TAB);
+    ASSERT_EQ(program.focusName(), "Label_7C");
+    program.press(VK_RETURN);
+    EXPECT_EQ(program.focusName(), "EditVIN");
+    EXPECT_EQ(program.text("LabelCountry"), "");
+
+    // Return on a focused button presses that button.
+    tabThrough(4);
+    ASSERT_EQ(program.focusName(), "Button2");
+    program.press(VK_RETURN);
+    EXPECT_EQ(program.text("EditVIN"), kSampleShown);
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
+
+    // Test leaves the focus on Enter; now ToClipBoard takes its turn.
+    EXPECT_EQ(tabThrough(4), (std::vector<std::string>{"ButInput", "LabelVinSystem", "Label_7C", "Button2",
+                                                       "ButClip"}));
+    program.press(VK_TAB);
+    EXPECT_EQ(program.focusName(), "EditVIN");
+
+    // Return in the input field runs Enter.
+    program.setInput(wide(truckVin()));
+    program.press(VK_RETURN);
+    EXPECT_EQ(program.text("Label_6"), "SERIES:");
+
+    // Escape closes nothing.
+    program.press(VK_ESCAPE);
+    EXPECT_TRUE(IsWindowVisible(program.window()));
+}
+
+TEST(Win32Window, InputRules)
+{
+    Program program(LookupFile::Tagged);
+    ASSERT_TRUE(program.running());
+    const HWND edit = program.control("EditVIN");
+    const auto cursor = [&] {
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return end;
+    };
+
+    program.type(L"1g1js");
+    EXPECT_EQ(program.text("EditVIN"), "1G1JS");
+    program.setInput(L"ａｂ");
+    EXPECT_EQ(program.text("EditVIN"), "ＡＢ");
+
+    // A paste of 20 characters keeps the first 17.
+    program.setInput(L"");
+    setClipboardText(L"12345678901234567890");
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(program.text("EditVIN"), "12345678901234567");
+    EXPECT_EQ(cursor(), 17u);
+
+    // Typing into a full field changes nothing, wherever the cursor is.
+    SendMessageW(edit, EM_SETSEL, 5, 5);
+    program.type(L"Z");
+    EXPECT_EQ(program.text("EditVIN"), "12345678901234567");
+    EXPECT_EQ(cursor(), 5u);
+
+    // A paste keeps what follows the cursor and as much of itself as fits.
+    program.setInput(L"ABCXYZ");
+    SendMessageW(edit, EM_SETSEL, 3, 3);
+    setClipboardText(L"defghijklmnopqrstuvwxyz");
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(program.text("EditVIN"), "ABCDEFGHIJKLMNXYZ");
+    EXPECT_EQ(cursor(), 14u);
+
+    // Characters, not UTF-16 units: 17 characters outside the BMP fit.
+    std::wstring emoji;
+    for (int i = 0; i < 18; ++i)
+        emoji += L"\U0001F600";
+    program.setInput(emoji);
+    EXPECT_EQ(program.text("EditVIN"), utf8(emoji.substr(0, 34)));
+}
+
+// Every control's place and size, after start, after Test and with a truck VIN.
+std::vector<std::vector<RECT>> layoutsAt(DWORD dpi)
+{
+    const ScreenDpi screen(dpi);
+    Program program(LookupFile::Tagged);
+    std::vector<std::vector<RECT>> layouts;
+    if (!program.running())
+        return layouts;
+    const auto layout = [&] {
+        RECT client{};
+        GetClientRect(program.window(), &client);
+        std::vector<RECT> rects{client};
+        for (const ControlDescription& item : mainFormDescription().controls)
+            rects.push_back(clientRect(program.control(item.name)));
+        layouts.push_back(rects);
+    };
+    layout();
+    program.click("Button2");
+    layout();
+    program.setInput(wide(truckVin()));
+    program.click("ButInput");
+    EXPECT_EQ(program.text("Label_6"), "SERIES:");
+    layout();
+    return layouts;
+}
+
+// At 144 and 192 dpi the window and every control scale from 96 dpi; the captions,
+// which size themselves to their text, grow with their font, and none that was
+// clear of the control to its right at 96 dpi reaches it at the higher one.
+TEST(Win32Window, LayoutScalesWithTheDpi)
+{
+    const auto& controls = mainFormDescription().controls;
+    const auto indexOf = [&](std::string_view name) {
+        return static_cast<std::size_t>(findControl(name) - controls.data()) + 1; // after the client area
+    };
+    const std::pair<const char*, const char*> rows[] = {
+        {"LabelVin", "EditVIN"},         {"LabelTVinSystem", "LabelVinSystem"}, {"LabelTCountry", "Bevel2"},
+        {"LabelTMANUFACTUER", "Bevel3"}, {"LabelTMake", "Bevel4"},              {"Label_45", "Bevel1"},
+        {"Label_6", "Bevel5"},           {"Label_7", "Label_7C"},               {"Label_8", "Label_8_1"},
+        {"Label_8_1", "Bevel6"},         {"Label_8_2", "Bevel7"},               {"Label_8_3", "Bevel8"},
+        {"Label_8_4", "Bevel9"},         {"Label_8_6", "Bevel10"},              {"Label_10", "Bevel11"},
+        {"Label_11", "Bevel12"},         {"Label_12", "Bevel13"},
+    };
+    const std::vector<std::vector<RECT>> base = layoutsAt(96);
+    ASSERT_EQ(base.size(), 3u);
+    for (const DWORD dpi : {144, 192}) {
+        const std::vector<std::vector<RECT>> layouts = layoutsAt(dpi);
+        ASSERT_EQ(layouts.size(), 3u) << dpi << " dpi";
+        for (std::size_t state = 0; state < layouts.size(); ++state) {
+            SCOPED_TRACE(std::to_string(dpi) + " dpi, state " + std::to_string(state));
+            const std::vector<RECT>& at96 = base[state];
+            const std::vector<RECT>& scaledLayout = layouts[state];
+            EXPECT_EQ(scaledLayout[0].right, scaled(498, dpi));
+            EXPECT_EQ(scaledLayout[0].bottom, scaled(417, dpi));
+            for (std::size_t i = 0; i < controls.size(); ++i) {
+                SCOPED_TRACE(std::string(controls[i].name));
+                const RECT& r = scaledLayout[i + 1];
+                EXPECT_EQ(r.left, scaled(controls[i].geometry.left, dpi));
+                EXPECT_EQ(r.top, scaled(controls[i].geometry.top, dpi));
+                const int width96 = at96[i + 1].right - at96[i + 1].left;
+                const int height96 = at96[i + 1].bottom - at96[i + 1].top;
+                if (controls[i].autoSize) {
+                    // Text grows with its font, give or take the rounding of glyph widths.
+                    EXPECT_LE(r.right - r.left, scaled(width96, dpi) + 2 + scaled(width96, dpi) / 25);
+                    EXPECT_LE(r.bottom - r.top, scaled(height96, dpi) + 2);
+                } else {
+                    EXPECT_EQ(r.right - r.left, scaled(width96, dpi));
+                    EXPECT_EQ(r.bottom - r.top, scaled(height96, dpi));
+                }
+            }
+            for (const auto& [caption, right] : rows) {
+                const bool clearAt96 = at96[indexOf(caption)].right <= at96[indexOf(right)].left;
+                // Glyphs are hinted to whole pixels at each size: one design pixel of play.
+                if (clearAt96) {
+                    EXPECT_LE(scaledLayout[indexOf(caption)].right, scaledLayout[indexOf(right)].left + scaled(1, dpi))
+                        << caption;
+                }
+            }
+            EXPECT_LT(scaledLayout[indexOf("Label_45")].bottom, scaledLayout[indexOf("Label_6")].top);
+        }
+    }
+}
