@@ -90,13 +90,10 @@ constexpr CarVin kCarVins[] = {
     // Pontiac car lines; Y is the G8 GT's 6.0 L L76, not the LD8 of GM's other cars.
     {"6G2EC57Y18L120977", "G8", "4ドア セダン (GM 19・69)", "前席・サイド・ルーフ エアバッグ + 乗員センサー",
      "L76", "6.0L (364)", "V8", "SFI (気筒休止)", "GM (シボレー V8)"},
-    // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample. The 3G5 and 3G7
-    // crossovers carry truck-style characters 4 to 7 under a car make digit; their
-    // car line, series and body are kept as the file's alternatives, not decided here.
-    {"3G5DA03E94S588069", "ランデブー・アズテック 前輪駆動 (3G5・3G7, 4-7桁はトラック式)",
-     "旧(-86): 車体番号 03・07・08 の上1桁 / 3G5・3G7: シリーズ 0",
-     "手動ベルト + 運転席エアバッグ / 2007年頃: 前席・サイド・ルーフ (カーテン) / 3G5・3G7: 4ドア ユーティリティ",
-     "LA1", "3.4L (204)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
+    // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample: a car make digit
+    // with truck-style characters 4 to 7 (D GVWR, A front drive, 0 series, 3 body).
+    {"3G5DA03E94S588069", "ランデブー 前輪駆動 (GVWR 5,001-6,000 lbs)", "MPV・SRV (シリーズ区分なし)",
+     "4ドア ユーティリティ (SUV)", "LA1", "3.4L (204)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
 };
 // clang-format on
 

@@ -399,6 +399,7 @@ def sections_45(vpic):
                 '; %s, model years %s, body %s in character 6: vPIC names the model by'
                 % (MAKE_NAMES[make], year_span(years), digit),
                 '; car line and body (vPIC GM passenger-car schemas of WMI 1G%s).' % make], entries))
+    out.extend(sections_crossovers())
     for make in sorted(table):
         per_year = collections.OrderedDict()
         for year in range(1981, 2010):
@@ -421,6 +422,39 @@ def sections_45(vpic):
                 '; schemas of WMI 1G%s for those years (Model, Series, Trim), corrected and' % make,
                 '; completed from GM VIN tables (G1, C1).'], keys))
     return out
+
+
+# The Buick Rendezvous (3G5) and Pontiac Aztek (3G7) keep a car make digit but
+# truck-style characters 4 to 7: 4 GVWR (D 5,001-6,000 lb), 5 the chassis (A front
+# drive, B all-wheel drive), 6 the series, 7 the body. vPIC's 2001-2007 3G5 and 3G7
+# schemas (D[AB]*3: Rendezvous or Aztek, series SRV, four-door utility); the drive
+# letters (A front drive, B Versatrak all-wheel drive) from enthusiast VIN pages (C1).
+CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 2006), 'アズテック')]
+
+
+def sections_crossovers():
+    out = []
+    for make, years, name in CROSSOVERS:
+        out.append((header('45', ((3, make), (10, year_codes(years)))), [
+            '; %s, model years %s: characters 4-5 GVWR and chassis (truck style); vPIC'
+            % (MAKE_NAMES[make], year_span(list(years))),
+            '; 3G%s schemas of those years (Model); drive letters A and B from C1.' % make],
+            collections.OrderedDict([('DA', name + ' 前輪駆動 (GVWR 5,001-6,000 lbs)'),
+                                     ('DB', name + ' AWD (GVWR 5,001-6,000 lbs)')])))
+    return out
+
+
+def sections_crossover_body():
+    makes = ''.join(m for m, _, _ in CROSSOVERS)
+    years = sorted(set(y for _, ys, _ in CROSSOVERS for y in ys))
+    return ([(header('6', ((3, makes), (10, year_codes(years)))), [
+                '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 6 is the series',
+                '; (vPIC: SRV, no payload series).'],
+              collections.OrderedDict([('0', 'MPV・SRV (シリーズ区分なし)')]))],
+            [(header('7', ((3, makes), (10, year_codes(years)))), [
+                '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 7 is the body',
+                '; (vPIC: four-door sport utility).'],
+              collections.OrderedDict([('3', '4ドア ユーティリティ (SUV)')]))])
 
 
 MAKE_NAMES = {'1': 'Chevrolet', '2': 'Pontiac', '3': 'Oldsmobile', '4': 'Buick', '6': 'Cadillac', '8': 'Saturn'}
@@ -895,8 +929,9 @@ def main(argv):
         return 2
     vpic = Vpic(argv[1])
     report = []
-    generated = {'45': sections_45(vpic), '6': sections_old_body() + sections_new_body(),
-                 '7': sections_old_restraint() + sections_new_restraint()}
+    crossover_body, crossover_restraint = sections_crossover_body()
+    generated = {'45': sections_45(vpic), '6': crossover_body + sections_old_body() + sections_new_body(),
+                 '7': crossover_restraint + sections_old_restraint() + sections_new_restraint()}
     generated.update(sections_engine(vpic, report))
     rewrite(argv[2], generated)
     for line in report:
