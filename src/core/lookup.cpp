@@ -227,6 +227,11 @@ struct TIniFile::Content {
     {
         std::size_t hash = 14695981039346656037u;
         for (std::size_t pos = 0; pos < name.size();) {
+            if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
+                hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
+                ++pos;
+                continue;
+            }
             const std::size_t length = charLength(name, pos, encoding);
             for (std::size_t i = 0; i < length; ++i) {
                 const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
@@ -354,38 +359,35 @@ struct TIniFile::Content {
         if (indexed)
             return;
         indexed = true;
-        // The same lines as lineAt gives, found with fewer steps: this pass reads the
-        // whole file at every decoding. A file without any CR needs no search for one.
+        // A header is a line whose first non-blank character is '[': find each '['
+        // and keep those with only blanks before them on their line. Neither CR nor
+        // LF can be the trail byte of a double-byte character, and a '[' that is one
+        // has its lead byte before it, so the test holds in code page 932 too. This
+        // pass runs at every decoding; it touches the bytes between headers once.
         const char* const begin = data.data();
         const char* const end = begin + data.size();
-        const bool anyCr = std::memchr(begin, '\r', data.size()) != nullptr;
         std::size_t open = std::string::npos; // the section whose body is being read
-        for (const char* line = begin; line < end;) {
-            const char* first = line;
-            while (first < end && isBlank(*first))
-                ++first;
-            const char* lineEnd = static_cast<const char*>(std::memchr(first, '\n', static_cast<std::size_t>(end - first)));
-            const char* next = lineEnd ? lineEnd + 1 : end;
-            if (!lineEnd)
-                lineEnd = end;
-            if (anyCr) {
-                if (const void* cr = std::memchr(first, '\r', static_cast<std::size_t>(lineEnd - first))) {
-                    lineEnd = static_cast<const char*>(cr);
-                    next = lineEnd + 1 < end && lineEnd[1] == '\n' ? lineEnd + 2 : lineEnd + 1;
-                }
+        for (const char* from = begin; from < end;) {
+            const char* bracket = static_cast<const char*>(std::memchr(from, '[', static_cast<std::size_t>(end - from)));
+            if (!bracket)
+                break;
+            const char* line = bracket;
+            while (line > begin && isBlank(line[-1]))
+                --line;
+            if (line > begin && line[-1] != '\n' && line[-1] != '\r') {
+                from = bracket + 1; // inside a line: no header
+                continue;
             }
-            if (first < lineEnd && *first == '[') {
-                const std::string_view text(line, static_cast<std::size_t>(lineEnd - line));
-                if (const std::optional<std::string_view> name = headerName(text, encoding)) {
-                    const auto pos = static_cast<std::size_t>(line - begin);
-                    if (open != std::string::npos)
-                        sections[open].body.end = pos;
-                    open = std::string::npos;
-                    if (addSection(*name, Range{static_cast<std::size_t>(next - begin), data.size()}))
-                        open = sections.size() - 1;
-                }
+            const Line header = lineAt(data, static_cast<std::size_t>(line - begin));
+            if (const std::optional<std::string_view> name = headerName(header.text, encoding)) {
+                const auto pos = static_cast<std::size_t>(line - begin);
+                if (open != std::string::npos)
+                    sections[open].body.end = pos;
+                open = std::string::npos;
+                if (addSection(*name, Range{header.next, data.size()}))
+                    open = sections.size() - 1;
             }
-            line = next;
+            from = begin + header.next;
         }
     }
 
