@@ -4,12 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The Windows build's packages first: adding them upgrades some amd64 libraries.
+scripts/install-win32-deps.sh
 scripts/install-deps.sh
 
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure
+
+# The Windows program, cross-built, and its tests under Wine.
+scripts/test-win32.sh
 
 # The same tests again with AddressSanitizer and UBSan, then each fuzz target for a minute.
 scripts/test-sanitized.sh
