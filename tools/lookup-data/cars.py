@@ -181,7 +181,12 @@ MODEL_GAPS = {'Lemans': [(1982, 1987)], 'Impala': [(1986, 1993), (1997, 1999)], 
 # them: vPIC's 1985-87 schemas repeat the 1988 front-drive W and H cars.
 KEY_YEARS = {('2', 'W'): [(1988, 2009)], ('3', 'W'): [(1988, 2009)], ('4', 'W'): [(1988, 2009)],
              ('2', 'H'): [(1987, 2009)], ('4', 'H'): [(1986, 2009)], ('3', 'H'): [(1986, 2009)],
-             ('2', 'T'): [(1985, 1987), (1988, 1993)]}
+             ('2', 'T'): [(1985, 1987), (1988, 1993)],
+             ('2', 'G'): [(1985, 1987)], ('3', 'G'): [(1985, 1988), (1995, 2003)],
+             ('4', 'G'): [(1985, 1987), (1995, 1999)]}
+
+# Keys vPIC gives for years GM did not use them (make, key, first, last).
+LINE_DROPS = [('1', 'YZ', 1985, 1989), ('1', 'YZ', 1996, 1996)]
 
 
 def on_sale(model, year):
@@ -213,6 +218,8 @@ SERIES_JA = {
     'Hybrid': 'ハイブリッド', 'BAS Hybrid': 'ハイブリッド', 'BAS Hybrid (&1HY)': 'ハイブリッド', 'Super Series': 'スーパー',
     'Espirit': 'エスプリ', 'Coupe': 'クーペ', 'Sedan': 'セダン', 'Wagon': 'ワゴン', 'Convertible': 'コンバーチブル',
     'Red Line Coupe': 'レッドライン', 'Coupe Red Line': 'レッドライン',
+    'Classic Brougham & Brougham LS': 'クラシック ブロアム', 'Classic LS & Classic LTZ': 'クラシック LS・LTZ',
+    'Classic & Classic Wagon': 'クラシック',
 }
 for code in ('1LS', '1LT', '2LT', 'CS', 'CX', 'CXL', 'CXS', 'ER', 'GL', 'GLS', 'GS', 'GSE', 'GSi', 'GT', 'GT/GTP',
              'GT1', 'GT2', 'GTP', 'GTZ', 'GX', 'GXP', 'LE', 'LJ', 'LS', 'LSi', 'LT', 'LTZ', 'LX', 'RS', 'S', 'SE',
@@ -233,6 +240,9 @@ LINE_FIXES = [
     ('1', 'YY', 1985, 2009, 'コルベット'),
     ('1', 'WF', 2000, 2005, 'インパラ'),
     ('1', 'WW', 1995, 2005, 'モンテカルロ LS'),
+    ('1', 'YZ', 1990, 1995, 'コルベット ZR-1'),
+    ('2', 'HX', 1987, 1991, 'ボンネビル'),
+    ('2', 'HY', 1987, 1991, 'ボンネビル'),
     ('2', 'FS', 1985, 2002, 'ファイヤーバード'),
     ('2', 'FW', 1985, 1992, 'ファイヤーバード トランザム'),
     ('2', 'FV', 1993, 2002, 'ファイヤーバード フォーミュラ・トランザム'),
@@ -244,6 +254,7 @@ OLD_SERIES_FIXES = [
     ('1', 'P', 1982, 1984, 'カマロ スポーツクーペ (Z28 含む)'),
     ('1', 'S', 1981, 1984, 'カマロ ベルリネッタ'),
     ('1', 'P', 1981, 1981, 'カマロ スポーツクーペ'),
+    ('1', 'W', 1982, 1983, 'マリブ / セレブリティ'),
     ('1', 'L', 1981, 1984, 'インパラ'),
     ('1', 'N', 1981, 1984, 'カプリス クラシック'),
     ('1', 'Y', 1981, 1982, 'コルベット'),
@@ -353,6 +364,9 @@ def line_table(vpic):
                         table[make][restraint + key[1]][year] = text
                 else:
                     table[make][key][year] = text
+    for make, key, first, last in LINE_DROPS:
+        for year in range(first, last + 1):
+            table[make][key].pop(year, None)
     for make, key, first, last, text in LINE_FIXES:
         for year in range(first, last + 1):
             table[make][key][year] = text
@@ -399,6 +413,7 @@ def sections_45(vpic):
                 '; %s, model years %s, body %s in character 6: vPIC names the model by'
                 % (MAKE_NAMES[make], year_span(years), digit),
                 '; car line and body (vPIC GM passenger-car schemas of WMI 1G%s).' % make], entries))
+    out.extend(sections_partners())
     out.extend(sections_crossovers())
     for make in sorted(table):
         per_year = collections.OrderedDict()
@@ -417,10 +432,9 @@ def sections_45(vpic):
             layout = ('character 4 restraint (A B C), 5 series' if years[-1] <= 1984
                       else 'characters 4-5 car line and series')
             out.append((header('45', ((3, make), (10, year_codes(years)))), [
-                '; %s, model years %s (%s): vPIC GM passenger-car'
-                % (MAKE_NAMES[make], year_span(years), layout),
-                '; schemas of WMI 1G%s for those years (Model, Series, Trim), corrected and' % make,
-                '; completed from GM VIN tables (G1, C1).'], keys))
+                '; %s %s (%s): vPIC 1G%s car schemas of those years'
+                % (MAKE_NAMES[make], year_span(years), layout, make),
+                '; (Model, Series, Trim; B1), corrected from GM VIN tables (G1, C1).'], keys))
     return out
 
 
@@ -430,6 +444,29 @@ def sections_45(vpic):
 # schemas (D[AB]*3: Rendezvous or Aztek, series SRV, four-door utility); the drive
 # letters (A front drive, B Versatrak all-wheel drive) from enthusiast VIN pages (C1).
 CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 2006), 'アズテック')]
+
+
+# Chevrolet (and Geo) cars built by GM's partners, whose car lines vPIC files under
+# the partner's WMI: NUMMI's Prizm (1Y1, 1989-2002), Isuzu's Storm (J81, 1990-93),
+# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94). vPIC schemas of those WMIs (B1).
+PARTNER_LINES = [
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1989, 1998), [('SK', 'プリズム (ジオ, NUMMI 製)'),
+                                                         ('SL', 'プリズム (ジオ, NUMMI 製)')]),
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1998, 2003), [('SK', 'プリズム (シボレー, NUMMI 製)')]),
+    ('Storm', ((1, 'J'), (2, '8'), (3, '1')), range(1990, 1994), [('RF', 'ストーム (ジオ, いすゞ製)'),
+                                                         ('RT', 'ストーム GSi (ジオ, いすゞ製)')]),
+    ('Metro', ((3, '1'),), range(1989, 1995), [('MR', 'メトロ (ジオ, スズキ・CAMI 製)'),
+                                      ('MS', 'メトロ (ジオ, スズキ・CAMI 製)')]),
+]
+
+
+def sections_partners():
+    out = []
+    for name, conditions, years, keys in PARTNER_LINES:
+        out.append((header('45', conditions + ((10, year_codes(years)),)), [
+            '; %s built by a partner of GM, %s: vPIC schemas of the partner WMI (B1).'
+            % (name, year_span(list(years)))], collections.OrderedDict(keys)))
+    return out
 
 
 def sections_crossovers():
@@ -864,9 +901,8 @@ def sections_engine(vpic, report):
     for conditions, codes in grouped.items():
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
-        notes = ['; %s, model years %s: GM engine codes (G1, G2, C1), checked against'
-                 % (' '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years)),
-                 '; the displacement in vPIC for the same make, year and code (B1).']
+        notes = ['; %s %s: GM engine codes (G1, G2, C1); vPIC displacement agrees (B1).'
+                 % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
