@@ -225,7 +225,7 @@ struct TIniFile::Content {
     // double-byte characters exactly.
     std::size_t nameHash(std::string_view name) const
     {
-        std::size_t hash = 14695981039346656037u;
+        std::uint64_t hash = 14695981039346656037u; // FNV-1a
         for (std::size_t pos = 0; pos < name.size();) {
             if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
                 hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
@@ -239,7 +239,7 @@ struct TIniFile::Content {
             }
             pos += length;
         }
-        return hash;
+        return static_cast<std::size_t>(hash);
     }
 
     // The slot that holds `name`, or the empty slot where it would go.
