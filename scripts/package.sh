@@ -13,6 +13,10 @@ source scripts/deps.sh
 scripts/install-deps.sh "${build_packages[@]}" "${package_packages[@]}"
 
 build=${PACKAGE_BUILD_DIR:-build-deb}
+# The folder is made anew each time; never the source tree or the root.
+case "$(realpath -m "$build")" in
+    "$PWD" | "$(dirname "$PWD")" | /) echo "package.sh: not a build folder: $build" >&2; exit 1 ;;
+esac
 # All hardening, bindnow included. The build folder's path is mapped to a fixed
 # name as dpkg-buildflags maps the source's, so no path of this machine ends up
 # in the program.

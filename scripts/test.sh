@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The Windows build's packages first: adding them upgrades some amd64 libraries.
+scripts/install-win32-deps.sh
 scripts/install-deps.sh
 
 build=${BUILD_DIR:-build}
@@ -20,6 +22,9 @@ cmake --build "$release_build"
 # The Debian package: lintian, two builds the same bytes, its lookup file kept
 # across a reinstall and an upgrade in a throw-away root.
 scripts/test-package.sh
+
+# The Windows program, cross-built, and its tests under Wine.
+scripts/test-win32.sh
 
 # The same tests again with AddressSanitizer and UBSan, then each fuzz target for a minute.
 scripts/test-sanitized.sh

@@ -227,14 +227,11 @@ std::string foldedAscii(std::string_view name)
 // it yields the fallback text.
 class VinLookup {
 public:
-    VinLookup(TIniFile& ini, std::string_view vin) : m_ini(ini)
+    VinLookup(TIniFile& ini, std::span<const std::string_view> vinCharacters) : m_ini(ini)
     {
         for (std::string& name : ini.ReadSections()) {
-            if (name.find(' ') == std::string::npos)
-                continue; // a plain section
-            const SectionName parsed = parseSectionName(name);
-            if (conditionsHold(parsed, vin))
-                m_applying[foldedAscii(parsed.base)].push_back(std::move(name));
+            if (const std::optional<std::string_view> base = baseIfConditionsHold(name, vinCharacters))
+                m_applying[foldedAscii(*base)].push_back(std::move(name));
         }
     }
 
@@ -265,7 +262,7 @@ void TMainForm::DecodeVIN(TIniFile& ini)
     const auto character = [&](std::size_t position) {
         return position <= characters.size() ? std::string(characters[position - 1]) : std::string{};
     };
-    VinLookup lookups(ini, vin);
+    VinLookup lookups(ini, characters);
     const auto lookup = [&](std::string_view section, const std::string& key) { return lookups.read(section, key); };
 
     const VinSystem system = vinSystemOf(character(3));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "utf8.h"
@@ -179,9 +178,17 @@ std::optional<std::string_view> headerName(std::string_view line, Encoding encod
     if (start == line.size() || line[start] != '[')
         return std::nullopt;
     std::size_t close = std::string_view::npos;
-    for (std::size_t pos = start + 1; pos < line.size(); pos += charLength(line, pos, encoding)) {
-        if (line[pos] == ']')
-            close = pos;
+    const std::string_view rest = line.substr(start + 1);
+    if (encoding == Encoding::Utf8 || isAscii(rest)) {
+        // No trail byte to mistake for a bracket: the last ']' of the line.
+        close = line.rfind(']');
+        if (close <= start)
+            close = std::string_view::npos;
+    } else {
+        for (std::size_t pos = start + 1; pos < line.size(); pos += charLength(line, pos, encoding)) {
+            if (line[pos] == ']')
+                close = pos;
+        }
     }
     if (close == std::string_view::npos)
         return std::nullopt;
@@ -201,6 +208,7 @@ struct TIniFile::Content {
     struct Section {
         std::string_view name; // in the file's encoding, a view into data
         Range body;
+        std::size_t hash;      // of the name, as nameHash gives it
     };
 
     std::string data; // UTF-8 or code page 932, without a byte-order mark
@@ -208,31 +216,62 @@ struct TIniFile::Content {
     std::string_view encodingName = "UTF-8";
     bool indexed = false;
     std::vector<Section> sections; // file order, first of duplicates only
+    // An open-addressing table over sections: each slot 0 (empty) or an index + 1.
+    // A power of two in size, at most half full. Flat, so a decoding's index costs
+    // no allocation per section.
+    std::vector<std::size_t> slots;
 
-    // Names hash and compare as namesEqual sees them: ASCII letters without case,
+    // A hash of a name as namesEqual compares names: ASCII letters without case,
     // double-byte characters exactly.
-    struct NameHash {
-        Encoding encoding;
-        std::size_t operator()(std::string_view name) const
-        {
-            std::size_t hash = 14695981039346656037u;
-            for (std::size_t pos = 0; pos < name.size();) {
-                const std::size_t length = charLength(name, pos, encoding);
-                for (std::size_t i = 0; i < length; ++i) {
-                    const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
-                    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-                }
-                pos += length;
+    std::size_t nameHash(std::string_view name) const
+    {
+        std::uint64_t hash = 14695981039346656037u; // FNV-1a
+        for (std::size_t pos = 0; pos < name.size();) {
+            if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
+                hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
+                ++pos;
+                continue;
             }
-            return hash;
+            const std::size_t length = charLength(name, pos, encoding);
+            for (std::size_t i = 0; i < length; ++i) {
+                const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+            }
+            pos += length;
         }
-    };
-    struct NameEqual {
-        Encoding encoding;
-        bool operator()(std::string_view a, std::string_view b) const { return namesEqual(a, b, encoding); }
-    };
-    // Section name (a view into data) -> index into sections; made with the index.
-    std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual> byName;
+        return static_cast<std::size_t>(hash);
+    }
+
+    // The slot that holds `name`, or the empty slot where it would go.
+    std::size_t slotFor(std::string_view name, std::size_t hash) const
+    {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::size_t entry = slots[slot];
+            if (entry == 0)
+                return slot;
+            const Section& section = sections[entry - 1];
+            if (section.hash == hash && namesEqual(section.name, name, encoding))
+                return slot;
+        }
+    }
+
+    // Adds a section unless one of its name is there already; true when added.
+    bool addSection(std::string_view name, Range body)
+    {
+        if ((sections.size() + 1) * 2 > slots.size()) {
+            slots.assign(std::max<std::size_t>(16, slots.size() * 2), 0);
+            for (std::size_t i = 0; i < sections.size(); ++i)
+                slots[slotFor(sections[i].name, sections[i].hash)] = i + 1;
+        }
+        const std::size_t hash = nameHash(name);
+        const std::size_t slot = slotFor(name, hash);
+        if (slots[slot] != 0)
+            return false;
+        sections.push_back({name, body, hash});
+        slots[slot] = sections.size();
+        return true;
+    }
 
     // Takes the bytes by rvalue reference: a by-value parameter moved into here
     // makes GCC 12 at -O3 warn (falsely) that the prefix tests below read it
@@ -320,28 +359,45 @@ struct TIniFile::Content {
         if (indexed)
             return;
         indexed = true;
-        byName = decltype(byName)(16, NameHash{encoding}, NameEqual{encoding});
+        // A header is a line whose first non-blank character is '[': find each '['
+        // and keep those with only blanks before them on their line. Neither CR nor
+        // LF can be the trail byte of a double-byte character, and a '[' that is one
+        // has its lead byte before it, so the test holds in code page 932 too. This
+        // pass runs at every decoding; it touches the bytes between headers once.
+        const char* const begin = data.data();
+        const char* const end = begin + data.size();
         std::size_t open = std::string::npos; // the section whose body is being read
-        for (std::size_t pos = 0; pos < data.size();) {
-            const Line line = lineAt(data, pos);
-            if (const std::optional<std::string_view> name = headerName(line.text, encoding)) {
+        for (const char* from = begin; from < end;) {
+            const char* bracket = static_cast<const char*>(std::memchr(from, '[', static_cast<std::size_t>(end - from)));
+            if (!bracket)
+                break;
+            const char* line = bracket;
+            while (line > begin && isBlank(line[-1]))
+                --line;
+            if (line > begin && line[-1] != '\n' && line[-1] != '\r') {
+                from = bracket + 1; // inside a line: no header
+                continue;
+            }
+            const Line header = lineAt(data, static_cast<std::size_t>(line - begin));
+            if (const std::optional<std::string_view> name = headerName(header.text, encoding)) {
+                const auto pos = static_cast<std::size_t>(line - begin);
                 if (open != std::string::npos)
                     sections[open].body.end = pos;
                 open = std::string::npos;
-                if (byName.emplace(*name, sections.size()).second) {
-                    open = sections.size();
-                    sections.push_back({*name, Range{line.next, data.size()}});
-                }
+                if (addSection(*name, Range{header.next, data.size()}))
+                    open = sections.size() - 1;
             }
-            pos = line.next;
+            from = begin + header.next;
         }
     }
 
     const Section* find(std::string_view name)
     {
         index();
-        const auto it = byName.find(name);
-        return it == byName.end() ? nullptr : &sections[it->second];
+        if (sections.empty())
+            return nullptr;
+        const std::size_t entry = slots[slotFor(name, nameHash(name))];
+        return entry == 0 ? nullptr : &sections[entry - 1];
     }
 
     // The raw value of the first line of `key` in a section body, or nullopt.

@@ -10,6 +10,8 @@
 // just a section of that whole name, so the file still reads everywhere.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,13 @@ SectionName parseSectionName(std::string_view name);
 // field holds it). A malformed name never holds; a position past the text's
 // end does not hold.
 bool conditionsHold(const SectionName& name, std::string_view vin);
+
+// The decoder's test, without building a SectionName: the plain name of a
+// conditional section whose conditions are well formed and all hold for the VIN
+// (its characters, one code point each, as splitCharacters gives them); nullopt
+// for a plain name, a malformed one, or conditions that do not hold.
+std::optional<std::string_view> baseIfConditionsHold(std::string_view name,
+                                                     std::span<const std::string_view> vinCharacters);
 
 // True for the characters a VIN holds: digits and capital letters except I, O and Q.
 bool isVinCharacter(char c);

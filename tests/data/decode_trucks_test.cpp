@@ -87,6 +87,13 @@ constexpr TruckVin kTruckVins[] = {
     {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LC9", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)",
      kGmV8},
+    // 2009 Chevrolet "UTILITY 4D LS 4WD 5.3L V8", a vehicle line quoted in a public
+    // document parser: series 1 the half-ton LS, as vPIC's 2009 MPV schema has it.
+    {"1GNFK13029R208547", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
+     "4ドア ユーティリティ", "LMG", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)", kGmV8},
+    // 2008 Chevrolet Silverado, the VIN in a public OBD tracker message parser's test.
+    {"1GCEK19J48Z137290", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+     "エクステンデッド キャブ", "LY5", "5.3L (325)", "V8", "SFI (気筒休止)", kGmV8},
     // The truck and MPV VINs of decode_test.cpp, with the sources named there.
     {"1GNEK13ZX3R298984", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
      "4ドア ユーティリティ", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
