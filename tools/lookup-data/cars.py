@@ -681,6 +681,9 @@ RPO = {
     '7A-FE': ('7A-FE', '1.8L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
     'LP2': ('LP2', '1.0L', 'I3', 'MFI・SFI', 'スズキ (日本)'),
     'LY8': ('LY8', '1.3L', 'I4', 'SFI', 'スズキ (日本)'),
+    'LM1': ('LM1', '5.7L (350)', 'V8', '4 バレル キャブレター', 'GM (シボレー, 米国)'),
+    'LH7': ('LH7', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
+    'LL1': ('LL1', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
     'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
     'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
     'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
@@ -733,6 +736,10 @@ ENGINES = [
     ('E', 1988, 1992, '12', {}, 'LO3'),
     ('J', 1981, 1982, '1', {}, 'L39'),
     ('K', 1981, 1984, '1', {}, 'LC3'),
+    ('L', 1981, 1981, '1', {}, 'LM1'),
+    ('6', 1982, 1985, '1', {}, 'LM1'),
+    ('Z', 1981, 1984, '1234', {}, 'LH7'),
+    ('L', 1983, 1984, '12', {}, 'LL1'),
     ('2', 1982, 1986, '12', {}, 'LQ9'),
     ('1', 1982, 1984, '12', {}, 'LC1'),
     ('S', 1985, 1989, '12', {}, 'LB8'),
@@ -836,6 +843,10 @@ ENGINES = [
 # LD8 4.6 L, which no G8 had, and its 2009 note says Y was coded twice).
 GM_OVER_VPIC = {('8', 'L24'), ('9', 'L37'), ('1', 'LZ4'), ('8', 'LZ8'), ('Y', 'L76')}
 
+# Model years each car make (character 3) was built.
+MAKE_YEARS = {'1': (1981, 2009), '2': (1981, 2009), '3': (1981, 2004), '4': (1981, 2009), '5': (2002, 2009),
+              '6': (1981, 2009), '7': (2001, 2009), '8': (1991, 2009)}
+
 VPIC_WMI = {'1': '1G1', '2': '1G2', '3': '1G3', '4': '1G4', '5': '3G5', '6': '1G6', '7': '3G7', '8': '1G8'}
 
 
@@ -859,6 +870,8 @@ def checked_engines(vpic, report):
         litres = float(RPO[rpo][1].split('L')[0])
         for make in makes:
             for year in range(first, last + 1):
+                if not MAKE_YEARS[make][0] <= year <= MAKE_YEARS[make][1]:
+                    continue
                 found = vpic_displacements(vpic, make, year, code, extra)
                 if found and litres not in found and (code, rpo) not in GM_OVER_VPIC:
                     report.append('engine %s %d make %s %s: vPIC says %s L, left out'
