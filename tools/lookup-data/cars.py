@@ -448,13 +448,22 @@ CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 200
 
 # Chevrolet (and Geo) cars built by GM's partners, whose car lines vPIC files under
 # the partner's WMI: NUMMI's Prizm (1Y1, 1989-2002), Isuzu's Storm (J81, 1990-93),
-# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94). vPIC schemas of those WMIs (B1).
+# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94), and Suzuki's cars built by GM
+# Daewoo (KL5: Forenza and its hatchback Reno by body 6, Verona). vPIC schemas of
+# those WMIs (B1: Verona and the trims), model names from Suzuki's line-up (C1).
 PARTNER_LINES = [
     ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1989, 1998), [('SK', 'プリズム (ジオ, NUMMI 製)'),
                                                          ('SL', 'プリズム (ジオ, NUMMI 製)')]),
     ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1998, 2003), [('SK', 'プリズム (シボレー, NUMMI 製)')]),
     ('Storm', ((1, 'J'), (2, '8'), (3, '1')), range(1990, 1994), [('RF', 'ストーム (ジオ, いすゞ製)'),
                                                          ('RT', 'ストーム GSi (ジオ, いすゞ製)')]),
+    ('Reno', ((1, 'K'), (2, 'L'), (3, '5'), (6, '6')), range(2005, 2009), [
+        ('JD', 'レノ (スズキ, GM 大宇製)'), ('JJ', 'レノ (スズキ, GM 大宇製)')]),
+    ('Forenza', ((1, 'K'), (2, 'L'), (3, '5')), range(2004, 2009), [
+        ('JD', 'フォレンザ (スズキ, GM 大宇製)'), ('JJ', 'フォレンザ (スズキ, GM 大宇製)')]),
+    ('Verona', ((1, 'K'), (2, 'L'), (3, '5')), range(2004, 2007), [
+        ('VD', 'ベローナ GL (スズキ, GM 大宇製)'), ('VJ', 'ベローナ S (スズキ, GM 大宇製)'),
+        ('VM', 'ベローナ EX (スズキ, GM 大宇製)')]),
     ('Metro', ((3, '1'),), range(1989, 1995), [('MR', 'メトロ (ジオ, スズキ・CAMI 製)'),
                                       ('MS', 'メトロ (ジオ, スズキ・CAMI 製)')]),
 ]
@@ -472,7 +481,7 @@ def sections_partners():
 def sections_crossovers():
     out = []
     for make, years, name in CROSSOVERS:
-        out.append((header('45', ((3, make), (10, year_codes(years)))), [
+        out.append((header('45', ((1, '3'), (3, make), (10, year_codes(years)))), [
             '; %s, model years %s: characters 4-5 GVWR and chassis (truck style); vPIC'
             % (MAKE_NAMES[make], year_span(list(years))),
             '; 3G%s schemas of those years (Model); drive letters A and B from C1.' % make],
@@ -484,11 +493,11 @@ def sections_crossovers():
 def sections_crossover_body():
     makes = ''.join(m for m, _, _ in CROSSOVERS)
     years = sorted(set(y for _, ys, _ in CROSSOVERS for y in ys))
-    return ([(header('6', ((3, makes), (10, year_codes(years)))), [
+    return ([(header('6', ((1, '3'), (3, makes), (10, year_codes(years)))), [
                 '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 6 is the series',
                 '; (vPIC: SRV, no payload series).'],
               collections.OrderedDict([('0', 'MPV・SRV (シリーズ区分なし)')]))],
-            [(header('7', ((3, makes), (10, year_codes(years)))), [
+            [(header('7', ((1, '3'), (3, makes), (10, year_codes(years)))), [
                 '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 7 is the body',
                 '; (vPIC: four-door sport utility).'],
               collections.OrderedDict([('3', '4ドア ユーティリティ (SUV)')]))])
@@ -685,6 +694,8 @@ RPO = {
     'LH7': ('LH7', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
     'LL1': ('LL1', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
     'LAT': ('LAT', '2.4L', 'I4', 'SFI (BAS ハイブリッド)', 'GM (Ecotec, 米国)'),
+    'L34': ('L34', '2.0L', 'I4', 'MFI (DOHC)', 'GM 大宇 (韓国)'),
+    'LBK': ('LBK', '2.5L', 'I6', 'MFI (DOHC)', 'GM 大宇 (韓国)'),
     'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
     'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
     'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
@@ -797,7 +808,10 @@ ENGINES = [
     ('J', 1999, 2005, '1234', {}, 'LG8'),
     ('X', 1991, 1997, '123', {}, 'LQ1'),
     ('E', 1999, 2005, '1234', {}, 'LA1'),
-    ('E', 2001, 2005, '57', {}, 'LA1'),
+    ('E', 2001, 2005, '57', {1: '3'}, 'LA1'),
+    # Suzuki cars built by GM Daewoo (KL5, 2004-2008; vPIC KL5 and GM car schemas)
+    ('Z', 2004, 2008, '5', {1: 'K'}, 'L34'),
+    ('L', 2004, 2006, '5', {1: 'K'}, 'LBK'),
     ('4', 1992, 2002, '12', {}, 'LN2'),
     ('T', 1996, 2005, '1234', {}, 'LD9'),
     ('F', 2000, 2008, '1238', {}, 'L61'),
@@ -860,6 +874,8 @@ def vpic_displacements(vpic, make, year, code, extra):
         wmi = '5Y2' if make == '2' else '1Y1'
     if extra.get(1) == '6':
         wmi = '6G' + make
+    if extra.get(1) == 'K':
+        wmi = 'KL' + make
     found = set()
     for p, name, value in vpic.patterns(wmi, year):
         if name == 'Displacement (L)' and code in p.get(8, set()):
@@ -931,7 +947,7 @@ def sections_engine(vpic, report):
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
         notes = ['; %s %s: engine codes of GM tables (G1, G2, C1) and vPIC (B1), checked.'
-                 % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
+                 % (engine_makers(conditions), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
@@ -939,6 +955,20 @@ def sections_engine(vpic, report):
 
 
 YEAR_ORDER = {c: y for y, c in YEAR_CODE.items()}
+
+
+def engine_makers(conditions):
+    """The makes an engine section is for, named for its notes."""
+    given = dict(conditions)
+    if given.get(1) == 'K':
+        return 'Suzuki (KL5, GM Daewoo)'
+    if given.get(1) == '6':
+        return 'Pontiac (6G2, Holden)'
+    if given.get(2) == 'Y':
+        return 'NUMMI (1Y1, 5Y2)'
+    if given.get(2) == 'C':
+        return 'CAMI (2C1)'
+    return ', '.join(MAKE_NAMES.get(m, m) for m in given[3])
 MAKE_NAMES.update({'5': 'Buick MPV (3G5)', '7': 'Pontiac MPV (3G7)'})
 
 
