@@ -546,15 +546,21 @@ def sections_new_body():
         '; 1987-2009 cars of the six car divisions (not the 3G5 and 3G7 crossovers,',
         '; which carry a truck-style series here): body style by character 6.',
         '; Sources: G2 (GM style numbers), B1 (vPIC Body Class and Doors of the',
-        '; 1987-2009 GM car schemas: 1 coupe, 3 convertible, 5 sedan, 8 and 9 wagon).'],
+        '; 1987-2009 GM car schemas: 1 coupe, 3 convertible, 5 sedan, 6 sedan or',
+        '; hatchback by car line, 8 and 9 wagon).'],
         collections.OrderedDict([
             ('1', '2ドア クーペ (GM 27・37・47・57)'),
             ('2', '2ドア (GM 07・08・77・87, ハッチバック等)'),
             ('3', '2ドア コンバーチブル (GM 67)'),
             ('5', '4ドア セダン (GM 19・69)'),
+            ('6', '4ドア セダン・ハッチバック (GM 26・29・48・68)'),
             ('8', '4ドア ステーションワゴン (GM 35)'),
             ('9', '4ドア ステーションワゴン (GM 75)'),
-        ]))]
+        ])),
+        (header('6', ((3, '123468'), (10, year_codes(range(2007, 2010))))), [
+            '; 2007-2009 cars: 7 four-door MPV (G2, the 2007 card; vPIC 2007-09 GM car',
+            '; schemas: four-door MPV, B1).'],
+         collections.OrderedDict([('7', '4ドア MPV (GM 06・46)')]))]
 
 
 def sections_new_restraint():
