@@ -47,21 +47,16 @@ struct NullHost : FormHost {
     void setClipboardText(std::string_view) override {}
 };
 
-// The look-ups DecodeVIN does for the sample VIN (VIN system 1), on a reader of bytes.
+// What DecodeVIN does for the sample VIN (VIN system 1) after it has found the
+// file, on a reader of bytes: list the sections, choose among them, look up.
 void decodeFromBytes(const std::string& bytes)
 {
+    NullHost host;
+    TMainForm form(host);
+    form.setInputText(kVin);
     TIniFile ini = TIniFile::fromBytes(bytes);
-    ini.locateSections({"1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3", "8_4", "8_6",
-                        "10", "11"});
-    const std::pair<std::string_view, std::string_view> lookups[] = {
-        {"1", "1"},   {"2", "G"},   {"3", "1"},   {"VIN_SYSTEM", "1"}, {"45", "JS"},
-        {"6", "5"},   {"7", "2"},   {"8_1", "M"}, {"8_2", "M"},        {"8_3", "M"},
-        {"8_4", "M"}, {"8_6", "M"}, {"10", "W"},  {"11", "8"},
-    };
-    for (const auto& [section, key] : lookups) {
-        std::string value = ini.ReadString(section, key, kFallbackText);
-        benchmark::DoNotOptimize(value);
-    }
+    form.DecodeVIN(ini);
+    benchmark::DoNotOptimize(form.text(Field::Label_11C));
 }
 
 int countingHandler(void* user, const char*, const char*, const char*)
@@ -74,7 +69,11 @@ int countingHandler(void* user, const char*, const char*, const char*)
 // may ask, spread evenly among filler sections of the same shape, the last asked
 // section at the end. Each section has a key for every VIN character (fewer in a
 // small file), the sample VIN's keys among them.
-std::string generateLookupFile(std::size_t targetBytes)
+//
+// A conditional file puts before each asked section two conditional sections of
+// its name, one whose conditions the sample VIN misses and one it meets, and
+// gives every filler section a condition, so a decoding chooses among them all.
+std::string generateLookupFile(std::size_t targetBytes, bool conditional = false)
 {
     static constexpr std::string_view kAsked[] = {
         "1", "2", "3", "VIN_SYSTEM", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
@@ -88,20 +87,34 @@ std::string generateLookupFile(std::size_t targetBytes)
     // About 36 bytes a key line: as many keys as let the 24 asked sections alone fit.
     const std::size_t keyCount = std::clamp<std::size_t>(targetBytes / (24 * 40), 8, kAllKeys.size());
     const std::string_view keys = kAllKeys.substr(0, keyCount);
+    // Built by appending to one string: GCC 12 at -O3 wrongly reports -Wrestrict
+    // for a literal prepended to a temporary string ("[" + std::string(...)),
+    // which inserts at the front (GCC bug 105329).
     const auto section = [&](std::string_view name, std::size_t salt) {
-        std::string text = "[" + std::string(name) + "]\r\n";
-        for (std::size_t i = 0; i < keys.size(); ++i)
-            text += std::string(1, keys[i]) + (name == "45" ? "S" : "") + "=" +
-                    std::string(kValues[(i + salt) % 2]) + " " + std::to_string(i) + "\r\n";
-        return text + "\r\n";
+        std::string text;
+        text.append("[").append(name).append("]\r\n");
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            text.push_back(keys[i]);
+            if (name == "45")
+                text.push_back('S');
+            text.append("=").append(kValues[(i + salt) % 2]).append(" ");
+            text.append(std::to_string(i)).append("\r\n");
+        }
+        text.append("\r\n");
+        return text;
     };
     std::string file = "; generated for the benchmark\r\n";
     std::size_t filler = 0;
     for (std::size_t i = 0; i < std::size(kAsked); ++i) {
-        const std::string asked = section(kAsked[i], i);
+        std::string asked = section(kAsked[i], i);
+        if (conditional)
+            asked = section(std::string(kAsked[i]) + " 10=BCDEF", i + 1) +
+                    section(std::string(kAsked[i]) + " 3=1 10=VWX", i) + asked;
         const std::size_t end = targetBytes * (i + 1) / std::size(kAsked);
         while (file.size() + asked.size() < end)
-            file += section("S" + std::to_string(100000 + filler), filler), ++filler;
+            file += section(std::string("S").append(std::to_string(100000 + filler)).append(conditional ? " 10=W" : ""),
+                            filler),
+                ++filler;
         file += asked;
     }
     return file;
@@ -163,10 +176,16 @@ int main(int argc, char** argv)
                      shipped.c_str());
         subjects.push_back({"shipped", dir / "stand-in.ini", generateLookupFile(45'000)});
     }
-    for (const auto& [label, size] : {std::pair<const char*, std::size_t>{"10KB", 10'000},
-                                      {"1MB", 1'000'000},
-                                      {"10MB", 10'000'000}})
-        subjects.push_back({label, dir / (std::string(label) + ".ini"), generateLookupFile(size)});
+    struct Generated {
+        const char* label;
+        std::size_t size;
+        bool conditional;
+    };
+    const std::size_t shippedSize = subjects.front().bytes.size();
+    for (const Generated& g : {Generated{"10KB", 10'000, false}, Generated{"1MB", 1'000'000, false},
+                               Generated{"10MB", 10'000'000, false}, Generated{"cond-shipped-size", shippedSize, true},
+                               Generated{"cond-10MB", 10'000'000, true}})
+        subjects.push_back({g.label, dir / (std::string(g.label) + ".ini"), generateLookupFile(g.size, g.conditional)});
     for (const Subject& subject : subjects) {
         if (subject.path.parent_path() == dir)
             std::ofstream(subject.path, std::ios::binary) << subject.bytes;
@@ -213,18 +232,18 @@ int main(int argc, char** argv)
         const auto found = reporter.nanoseconds.find(name);
         return found == reporter.nanoseconds.end() ? std::nan("") : found->second;
     };
-    std::printf("\nRatios (decoding / inih parse of the same bytes; target for the shipped file <= 1.50):\n");
+    std::printf("\nRatios (decoding / inih parse of the same bytes; target <= 0.30, cond- files have conditional sections):\n");
     for (const Subject& s : subjects) {
         const double file = time("decode_file/" + s.label) / time("inih_file/" + s.label);
         const double memory = time("decode_memory/" + s.label) / time("inih_memory/" + s.label);
-        std::printf("  %-8s %9zu bytes  from the file %5.2f   in memory %5.2f%s\n", s.label.c_str(),
+        std::printf("  %-17s %9zu bytes  from the file %5.2f   in memory %5.2f%s\n", s.label.c_str(),
                     s.bytes.size(), file, memory,
                     s.label == "shipped" && !haveShipped ? "   (generated stand-in)" : "");
     }
     std::printf("\nGrowth with the file's size (linear: the time grows like the size):\n");
     const Subject* previous = nullptr;
     for (const Subject& s : subjects) {
-        if (s.label == "shipped")
+        if (s.label == "shipped" || s.label.starts_with("cond-"))
             continue;
         const double ns = time("decode_file/" + s.label);
         std::printf("  %-8s %9zu bytes  %10.1f us  %6.3f ns/byte", s.label.c_str(), s.bytes.size(),

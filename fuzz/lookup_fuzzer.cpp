@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "Main.h"
 #include "lookup.h"
+#include "sections.h"
 #include "utf8.h"
 
 namespace {
@@ -77,10 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string answer = plain.ReadString(section, key, kDefault);
     checkResult(answer);
 
+    // A reader that lists its sections first answers like one that does not, and
+    // every name it lists parses as a plain or conditional section name.
     zodavavi::TIniFile located = zodavavi::TIniFile::fromBytes(std::string(file));
-    located.locateSections({"1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3",
-                            "8_4", "8_6", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
-                            "8B_4", "8B_6", "10", "11", section});
+    for (const std::string& name : located.ReadSections()) {
+        const zodavavi::SectionName parsed = zodavavi::parseSectionName(name);
+        require(parsed.isMalformed() ? parsed.conditions.empty() : true);
+        require(!zodavavi::conditionsHold(parsed, key) || !parsed.isMalformed());
+    }
     require(located.ReadString(section, key, kDefault) == answer);
     require(located.ReadString(swapAsciiCase(section), swapAsciiCase(key), kDefault) == answer);
 
@@ -94,5 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(plain.ReadString(name, asked, kDefault) == value);
         }
     }
+    // A decoding of the fuzzed key as a VIN through the fuzzed file, conditional
+    // sections and all: every field it writes is valid text.
+    struct NullHost : zodavavi::FormHost {
+        void showMessage(std::string_view) override {}
+        void moveFocus(zodavavi::FocusTarget) override {}
+        void setClipboardText(std::string_view) override {}
+    } host;
+    zodavavi::TMainForm form(host);
+    form.setInputText(key);
+    form.DecodeVIN(located);
+    for (const zodavavi::Field field : zodavavi::allFields())
+        require(zodavavi::isValidUtf8(form.text(field)));
     return 0;
 }

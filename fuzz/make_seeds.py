@@ -45,6 +45,9 @@ LOOKUP = [
     ("nul", "S", "k", b"[S]\nk=before\x00after\n[T\x00]\nk=1"),
     ("tagged-car", "45", "JS", TAGGED),
     ("tagged-truck", "8B_1", "T", TAGGED),
+    ("conditional", "11", "1G1JS52MXW8904713",
+     b"[11 10=X]\n8=x\n[11 1=1 3=1 10=VW]\n8=cond\n[11  10=W]\n8=bad\n[11 10=W stray]\n8=bad\n"
+     b"[11 0=1]\n8=bad\n[11 10=w]\n9=other\n[11]\n8=plain\n[45 3=1]\nJS=line\n" + TAGGED),
 ]
 
 FORM = [

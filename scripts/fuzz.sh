@@ -14,7 +14,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DZODAVAVI_BUILD_FUZZERS=ON -DZODAVAVI_BUILD_GUI=OFF -DZODAVAVI_BUILD_TESTS=OFF \
-    -DZODAVAVI_BUILD_BENCHMARKS=OFF >/dev/null
+    -DZODAVAVI_BUILD_BENCHMARKS=OFF -DZODAVAVI_WERROR=ON >/dev/null
 cmake --build "$build"
 
 artifacts="$build/fuzz-artifacts"

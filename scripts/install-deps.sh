@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, testing and running need, and
-# only those that are missing. Uses sudo when not run as root.
+# only those that are missing. Uses sudo when not run as root. With package names
+# as arguments it installs those instead (the lighter commands name theirs).
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,12 @@ packages=(
     fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core fontconfig
     # running and looking at the window without a screen, install checks
     xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream
+    # the package: its checks
+    lintian
 )
+if [ $# -gt 0 ]; then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-20}
 build=${BUILD_DIR:-build}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZODAVAVI_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target zodavavi minimal_window label_window window_probe >/dev/null
 
 program=${PROGRAM:-$build/zodavavi}

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 build=${ASAN_BUILD_DIR:-build-asan}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZODAVAVI_SANITIZE=ON \
-    -DZODAVAVI_BUILD_BENCHMARKS=OFF
+    -DZODAVAVI_BUILD_BENCHMARKS=OFF -DZODAVAVI_WERROR=ON
 cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen

@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     // some platforms append it to every window title.
     QCoreApplication::setApplicationName(QString::fromUtf8(zodavavi::kApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZODAVAVI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.VinZodavavi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.vinzodavavi"));
     zodavavi::installFontSubstitutions();
     zodavavi::installApplicationFont();
 
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &window, [] {
         QIcon icon;
         for (const int size : {16, 32, 48, 64, 128}) {
-            QImageReader reader(QStringLiteral(":/icons/org.zodavavi.VinZodavavi-%1.png").arg(size), "png");
+            QImageReader reader(QStringLiteral(":/icons/org.zodavavi.vinzodavavi-%1.png").arg(size), "png");
             reader.setAutoDetectImageFormat(false);
             icon.addPixmap(QPixmap::fromImage(reader.read()));
         }

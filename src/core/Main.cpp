@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "Main.h"
 
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "sections.h"
 
 namespace zodavavi {
 
@@ -201,25 +205,68 @@ void TMainForm::DecodeVIN()
         return;
     }
     TIniFile ini(path);
+    DecodeVIN(ini);
+    // The reader releases the file when `ini` goes out of scope.
+}
 
+namespace {
+
+std::string foldedAscii(std::string_view name)
+{
+    std::string result(name);
+    for (char& c : result) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return result;
+}
+
+// Look-ups for one VIN. A look-up of a section and key takes its value from the
+// first conditional section of that name, in file order, whose conditions hold
+// for the VIN and that has the key; otherwise from the plain section; otherwise
+// it yields the fallback text.
+class VinLookup {
+public:
+    VinLookup(TIniFile& ini, std::span<const std::string_view> vinCharacters) : m_ini(ini)
+    {
+        for (std::string& name : ini.ReadSections()) {
+            if (const std::optional<std::string_view> base = baseIfConditionsHold(name, vinCharacters))
+                m_applying[foldedAscii(*base)].push_back(std::move(name));
+        }
+    }
+
+    std::string read(std::string_view section, std::string_view key)
+    {
+        if (const auto found = m_applying.find(foldedAscii(section)); found != m_applying.end()) {
+            for (const std::string& name : found->second) {
+                if (m_ini.ValueExists(name, key))
+                    return m_ini.ReadString(name, key, kFallbackText);
+            }
+        }
+        return m_ini.ReadString(section, key, kFallbackText);
+    }
+
+private:
+    TIniFile& m_ini;
+    // The conditional sections whose conditions hold, by their folded plain name, in file order.
+    std::unordered_map<std::string, std::vector<std::string>> m_applying;
+};
+
+} // namespace
+
+void TMainForm::DecodeVIN(TIniFile& ini)
+{
     // The VIN text does not change while decoding; a character past its end is empty.
     const std::string vin = text(Field::EditVIN);
     const std::vector<std::string_view> characters = splitCharacters(vin);
     const auto character = [&](std::size_t position) {
         return position <= characters.size() ? std::string(characters[position - 1]) : std::string{};
     };
-    const auto lookup = [&](std::string_view section, const std::string& key) {
-        return ini.ReadString(section, key, kFallbackText);
-    };
+    VinLookup lookups(ini, characters);
+    const auto lookup = [&](std::string_view section, const std::string& key) { return lookups.read(section, key); };
 
     const VinSystem system = vinSystemOf(character(3));
     const bool car = system == VinSystem::Car;
-    if (car)
-        ini.locateSections({"1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3", "8_4",
-                            "8_6", "10", "11"});
-    else
-        ini.locateSections({"1", "2", "3", "VIN_SYSTEM", "4_1", "4_2", "5", "6B", "7B", "8B_1",
-                            "8B_2", "8B_3", "8B_4", "8B_6", "10", "11"});
 
     setField(Field::LabelCountry, lookup("1", character(1)));
     setField(Field::LabelMANUFACTUER, lookup("2", character(2)));
@@ -258,7 +305,6 @@ void TMainForm::DecodeVIN()
     for (std::size_t position = 12; position <= kMaxVinLength; ++position)
         serial += character(position);
     setField(Field::Label_12C, std::move(serial));
-    // The reader releases the file when `ini` goes out of scope.
 }
 
 std::string TMainForm::copyText() const

@@ -111,8 +111,12 @@ public:
     // True when character 9 of EditVIN is the right check character; otherwise
     // shows the wrong-VIN message and returns false.
     bool CheckVIN();
-    // Fills the value fields and the switched captions from the lookup file.
+    // Fills the value fields and the switched captions from the lookup file;
+    // shows the missing-file message when there is none.
     void DecodeVIN();
+    // The same decoding of EditVIN through a reader already open (no existence
+    // test, no message), so that many decodings can share one reading of the file.
+    void DecodeVIN(TIniFile& lookup);
 
     // The 15 lines of caption and value, each ended by CR LF, from what the fields hold now.
     std::string copyText() const;

@@ -2,6 +2,7 @@
 #include "lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -107,6 +108,11 @@ std::string_view cutToValueLimit(std::string_view value, Encoding encoding)
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
@@ -173,9 +179,17 @@ std::optional<std::string_view> headerName(std::string_view line, Encoding encod
     if (start == line.size() || line[start] != '[')
         return std::nullopt;
     std::size_t close = std::string_view::npos;
-    for (std::size_t pos = start + 1; pos < line.size(); pos += charLength(line, pos, encoding)) {
-        if (line[pos] == ']')
-            close = pos;
+    const std::string_view rest = line.substr(start + 1);
+    if (encoding == Encoding::Utf8 || isAscii(rest)) {
+        // No trail byte to mistake for a bracket: the last ']' of the line.
+        close = line.rfind(']');
+        if (close <= start)
+            close = std::string_view::npos;
+    } else {
+        for (std::size_t pos = start + 1; pos < line.size(); pos += charLength(line, pos, encoding)) {
+            if (line[pos] == ']')
+                close = pos;
+        }
     }
     if (close == std::string_view::npos)
         return std::nullopt;
@@ -192,26 +206,92 @@ struct TIniFile::Content {
         std::size_t begin;
         std::size_t end;
     };
-    struct Located {
-        std::string name;           // in the file's encoding
-        std::optional<Range> range; // nullopt: no such section
+    struct Section {
+        std::string_view name; // in the file's encoding, a view into data
+        Range body;
+        std::size_t hash;      // of the name, as nameHash gives it
     };
 
     std::string data; // UTF-8 or code page 932, without a byte-order mark
     Encoding encoding = Encoding::Utf8;
-    std::vector<Located> located;
+    std::string_view encodingName = "UTF-8";
+    bool indexed = false;
+    std::vector<Section> sections; // file order, first of duplicates only
+    // An open-addressing table over sections: each slot 0 (empty) or an index + 1.
+    // A power of two in size, at most half full. Flat, so a decoding's index costs
+    // no allocation per section.
+    std::vector<std::size_t> slots;
 
-    void setBytes(std::string bytes)
+    // A hash of a name as namesEqual compares names: ASCII letters without case,
+    // double-byte characters exactly.
+    std::size_t nameHash(std::string_view name) const
+    {
+        // 64-bit FNV-1a also where std::size_t has 32 bits (32-bit Windows).
+        std::uint64_t hash = 14695981039346656037u;
+        for (std::size_t pos = 0; pos < name.size();) {
+            if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
+                hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
+                ++pos;
+                continue;
+            }
+            const std::size_t length = charLength(name, pos, encoding);
+            for (std::size_t i = 0; i < length; ++i) {
+                const char c = length == 1 ? asciiLower(name[pos]) : name[pos + i];
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+            }
+            pos += length;
+        }
+        return static_cast<std::size_t>(hash);
+    }
+
+    // The slot that holds `name`, or the empty slot where it would go.
+    std::size_t slotFor(std::string_view name, std::size_t hash) const
+    {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const std::size_t entry = slots[slot];
+            if (entry == 0)
+                return slot;
+            const Section& section = sections[entry - 1];
+            if (section.hash == hash && namesEqual(section.name, name, encoding))
+                return slot;
+        }
+    }
+
+    // Adds a section unless one of its name is there already; true when added.
+    bool addSection(std::string_view name, Range body)
+    {
+        if ((sections.size() + 1) * 2 > slots.size()) {
+            slots.assign(std::max<std::size_t>(16, slots.size() * 2), 0);
+            for (std::size_t i = 0; i < sections.size(); ++i)
+                slots[slotFor(sections[i].name, sections[i].hash)] = i + 1;
+        }
+        const std::size_t hash = nameHash(name);
+        const std::size_t slot = slotFor(name, hash);
+        if (slots[slot] != 0)
+            return false;
+        sections.push_back({name, body, hash});
+        slots[slot] = sections.size();
+        return true;
+    }
+
+    // Takes the bytes by rvalue reference: a by-value parameter moved into here
+    // makes GCC 12 at -O3 warn (falsely) that the prefix tests below read it
+    // uninitialized.
+    void setBytes(std::string&& bytes)
     {
         if (bytes.starts_with("\xFF\xFE")) {
             data = utf16leToUtf8(std::string_view(bytes).substr(2));
             encoding = Encoding::Utf8;
+            encodingName = "UTF-16LE";
         } else if (bytes.starts_with("\xEF\xBB\xBF")) {
             bytes.erase(0, 3); // in place: no second copy of a large file
             data = std::move(bytes);
             encoding = Encoding::Utf8;
+            encodingName = "UTF-8 with byte-order mark";
         } else {
             encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp932;
+            encodingName = encoding == Encoding::Utf8 ? "UTF-8" : "CP932";
             data = std::move(bytes);
         }
     }
@@ -222,9 +302,7 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return std::string(name);
-        const bool ascii = std::all_of(name.begin(), name.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii)
+        if (isAscii(name))
             return std::string(name);
         return utf8ToCp932(name);
     }
@@ -233,56 +311,95 @@ struct TIniFile::Content {
     {
         if (encoding == Encoding::Utf8)
             return sanitizeUtf8(value);
+        if (isAscii(value)) // section names and keys mostly are: no conversion needed
+            return std::string(value);
         return cp932ToUtf8(value);
     }
 
-    const Located* find(std::string_view name) const
+    // True when the text is valid in the file's encoding (no byte would show as "・").
+    bool isClean(std::string_view text) const
     {
-        for (const Located& entry : located) {
-            if (namesEqual(entry.name, name, encoding))
-                return &entry;
+        if (encoding == Encoding::Utf8)
+            return isValidUtf8(text);
+        // Only an invalid byte or a real "・" (81 45) decodes to "・": count both.
+        std::size_t marks = 0;
+        for (std::size_t pos = 0; pos < text.size(); pos += charLength(text, pos, encoding)) {
+            if (text.compare(pos, 2, "\x81\x45") == 0)
+                ++marks;
         }
-        return nullptr;
+        const std::string decoded = cp932ToUtf8(text);
+        std::size_t decodedMarks = 0;
+        for (std::size_t pos = decoded.find(kInvalidMark); pos != std::string::npos;
+             pos = decoded.find(kInvalidMark, pos + kInvalidMark.size()))
+            ++decodedMarks;
+        return marks == decodedMarks;
     }
 
-    // One pass over the file: the body of the first section of each given name.
-    void locate(const std::vector<std::string>& names)
+    // The length of a text of the file in code page 932 bytes, the measure of the value limit.
+    std::size_t cp932Bytes(std::string_view text) const
     {
-        std::vector<std::string> wanted;
-        for (const std::string& name : names) {
-            if (!find(name) && std::none_of(wanted.begin(), wanted.end(), [&](const std::string& w) {
-                    return namesEqual(w, name, encoding);
-                }))
-                wanted.push_back(name);
-        }
-        if (wanted.empty())
-            return;
-        const std::size_t firstNew = located.size();
-        for (std::string& name : wanted)
-            located.push_back({std::move(name), std::nullopt});
+        if (encoding == Encoding::Cp932)
+            return text.size();
+        std::size_t bytes = 0;
+        for (std::size_t pos = 0; pos < text.size();)
+            bytes += cp932Width(decodeUtf8(text, pos));
+        return bytes;
+    }
 
-        std::size_t open = located.size(); // the entry whose body is being read
-        std::size_t missing = located.size() - firstNew;
-        for (std::size_t pos = 0; pos < data.size();) {
-            const Line line = lineAt(data, pos);
-            if (const std::optional<std::string_view> name = headerName(line.text, encoding)) {
-                if (open != located.size()) {
-                    located[open].range->end = pos;
-                    open = located.size();
-                    if (missing == 0)
-                        return;
-                }
-                for (std::size_t i = firstNew; i < located.size(); ++i) {
-                    if (!located[i].range && namesEqual(located[i].name, *name, encoding)) {
-                        located[i].range = Range{line.next, data.size()};
-                        open = i;
-                        --missing;
-                        break;
-                    }
-                }
+    // True when code page 932 can hold every character of the text.
+    bool holdsInCp932(std::string_view text) const
+    {
+        if (encoding == Encoding::Cp932)
+            return true;
+        return utf8ToCp932(text).has_value();
+    }
+
+    // One pass over the file: every section header, the first of each name with
+    // the body that follows it up to the next header.
+    void index()
+    {
+        if (indexed)
+            return;
+        indexed = true;
+        // A header is a line whose first non-blank character is '[': find each '['
+        // and keep those with only blanks before them on their line. Neither CR nor
+        // LF can be the trail byte of a double-byte character, and a '[' that is one
+        // has its lead byte before it, so the test holds in code page 932 too. This
+        // pass runs at every decoding; it touches the bytes between headers once.
+        const char* const begin = data.data();
+        const char* const end = begin + data.size();
+        std::size_t open = std::string::npos; // the section whose body is being read
+        for (const char* from = begin; from < end;) {
+            const char* bracket = static_cast<const char*>(std::memchr(from, '[', static_cast<std::size_t>(end - from)));
+            if (!bracket)
+                break;
+            const char* line = bracket;
+            while (line > begin && isBlank(line[-1]))
+                --line;
+            if (line > begin && line[-1] != '\n' && line[-1] != '\r') {
+                from = bracket + 1; // inside a line: no header
+                continue;
             }
-            pos = line.next;
+            const Line header = lineAt(data, static_cast<std::size_t>(line - begin));
+            if (const std::optional<std::string_view> name = headerName(header.text, encoding)) {
+                const auto pos = static_cast<std::size_t>(line - begin);
+                if (open != std::string::npos)
+                    sections[open].body.end = pos;
+                open = std::string::npos;
+                if (addSection(*name, Range{header.next, data.size()}))
+                    open = sections.size() - 1;
+            }
+            from = begin + header.next;
         }
+    }
+
+    const Section* find(std::string_view name)
+    {
+        index();
+        if (sections.empty())
+            return nullptr;
+        const std::size_t entry = slots[slotFor(name, nameHash(name))];
+        return entry == 0 ? nullptr : &sections[entry - 1];
     }
 
     // The raw value of the first line of `key` in a section body, or nullopt.
@@ -299,6 +416,19 @@ struct TIniFile::Content {
                 return line.text.substr(equals + 1);
         }
         return std::nullopt;
+    }
+
+    // The raw value of `key` in `section` (UTF-8 names), or nullopt when either is missing.
+    std::optional<std::string_view> rawValue(std::string_view section, std::string_view key)
+    {
+        const std::optional<std::string> sectionName = toFileEncoding(section);
+        const std::optional<std::string> keyName = toFileEncoding(key);
+        if (!sectionName || !keyName)
+            return std::nullopt;
+        const Section* found = find(*sectionName);
+        if (!found)
+            return std::nullopt;
+        return valueIn(found->body, *keyName);
     }
 };
 
@@ -330,50 +460,104 @@ TIniFile::Content& TIniFile::content()
     return *m_content;
 }
 
-void TIniFile::locateSections(std::initializer_list<std::string_view> sections)
+std::vector<std::string> TIniFile::ReadSections()
 {
     try {
         Content& file = content();
+        file.index();
         std::vector<std::string> names;
-        for (std::string_view section : sections) {
-            if (std::optional<std::string> name = file.toFileEncoding(section))
-                names.push_back(std::move(*name));
-        }
-        file.locate(names);
+        names.reserve(file.sections.size());
+        for (const Content::Section& section : file.sections)
+            names.push_back(file.toUtf8(section.name));
+        return names;
     } catch (const std::bad_alloc&) {
-        // Look-ups will locate their sections one at a time.
+        return {};
     }
 }
+
+bool TIniFile::ValueExists(std::string_view section, std::string_view key)
+{
+    try {
+        return content().rawValue(section, key).has_value();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+namespace {
+
+// A value as the reader delivers it: trimmed of blanks, one pair of enclosing
+// quotes removed, ended at a NUL byte (it reaches its reader as a C string).
+std::string_view deliveredValue(std::string_view raw)
+{
+    std::string_view value = trimBlanks(raw);
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value.substr(0, value.find('\0'));
+}
+
+// The default as the reader delivers it: without trailing blanks, cut like a value.
+std::string deliveredDefault(std::string_view defaultValue)
+{
+    while (!defaultValue.empty() && isBlank(defaultValue.back()))
+        defaultValue.remove_suffix(1);
+    return std::string(cutToValueLimit(defaultValue, Encoding::Utf8));
+}
+
+} // namespace
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue)
 {
     try {
         Content& file = content();
-        const std::optional<std::string> sectionName = file.toFileEncoding(section);
-        const std::optional<std::string> keyName = file.toFileEncoding(key);
-        if (!sectionName || !keyName)
-            return std::string(defaultValue);
-        const Content::Located* located = file.find(*sectionName);
-        if (!located) {
-            file.locate({*sectionName});
-            located = file.find(*sectionName);
-        }
-        if (!located || !located->range)
-            return std::string(defaultValue);
-        const std::optional<std::string_view> raw = file.valueIn(*located->range, *keyName);
+        const std::optional<std::string_view> raw = file.rawValue(section, key);
         if (!raw)
-            return std::string(defaultValue);
-
-        std::string_view value = trimBlanks(*raw);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-            value.back() == value.front())
-            value = value.substr(1, value.size() - 2);
-        // The value reaches its reader as a C string: it ends at a NUL byte.
-        value = value.substr(0, value.find('\0'));
-        return file.toUtf8(cutToValueLimit(value, file.encoding));
+            return deliveredDefault(defaultValue);
+        return file.toUtf8(cutToValueLimit(deliveredValue(*raw), file.encoding));
     } catch (const std::bad_alloc&) {
-        return std::string(defaultValue);
+        return deliveredDefault(defaultValue);
+    }
+}
+
+std::string_view TIniFile::encodingName()
+{
+    return content().encodingName;
+}
+
+void TIniFile::scan(const std::function<void(const ScannedLine&)>& visit)
+{
+    Content& file = content();
+    std::size_t number = 0;
+    ScannedLine scanned;
+    for (std::size_t pos = 0; pos < file.data.size();) {
+        const Line line = lineAt(file.data, pos);
+        pos = line.next;
+        ++number;
+        scanned = ScannedLine{};
+        scanned.number = number;
+        if (const std::optional<std::string_view> name = headerName(line.text, file.encoding)) {
+            scanned.kind = ScannedLine::Kind::Header;
+            scanned.name = file.toUtf8(*name);
+            scanned.invalidText = !file.isClean(*name);
+            scanned.holdsInCp932 = file.holdsInCp932(*name);
+        } else if (const std::size_t equals = line.text.find('='); equals != std::string_view::npos) {
+            scanned.kind = ScannedLine::Kind::Key;
+            const std::string_view key = trimBlanks(line.text.substr(0, equals));
+            const std::string_view value = deliveredValue(line.text.substr(equals + 1));
+            scanned.name = file.toUtf8(key);
+            scanned.value = file.toUtf8(value);
+            scanned.valueBytes = file.cp932Bytes(value);
+            scanned.valueCut = cutToValueLimit(value, file.encoding).size() < value.size();
+            scanned.invalidText = !file.isClean(key) || !file.isClean(value);
+            scanned.holdsInCp932 = file.holdsInCp932(key) && file.holdsInCp932(value);
+        } else {
+            scanned.kind = ScannedLine::Kind::Other;
+            scanned.name = file.toUtf8(trimBlanks(line.text));
+            scanned.invalidText = !file.isClean(line.text);
+            scanned.holdsInCp932 = file.holdsInCp932(line.text);
+        }
+        visit(scanned);
     }
 }
 

@@ -8,10 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <initializer_list>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform.h"
 
@@ -61,14 +62,35 @@ public:
     // key is missing. Names compare without regard to ASCII letter case; the first
     // of duplicate sections or keys wins. The value is trimmed of blanks, loses one
     // pair of enclosing quotes, ends at a NUL byte and is cut to kMaxValueBytes.
-    // A present key with an empty value yields an empty text. Never throws.
+    // A present key with an empty value yields an empty text. The default comes
+    // back without trailing blanks and cut like a value. Never throws.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue);
 
-    // Finds several sections in one pass over the file, so that the look-ups that
-    // follow need not scan the whole file each. Optional: ReadString finds a
-    // section it was not told of by itself.
-    void locateSections(std::initializer_list<std::string_view> sections);
+    // The names of the file's sections in file order; of sections with the same
+    // name (without regard to ASCII case) only the first, the one look-ups search.
+    std::vector<std::string> ReadSections();
+
+    // True when `section` exists and holds `key`, even with an empty value.
+    bool ValueExists(std::string_view section, std::string_view key);
+
+    // How the file's text was read: "CP932", "UTF-8", "UTF-8 with byte-order mark" or "UTF-16LE".
+    std::string_view encodingName();
+
+    // One line of the file as the reader sees it, for tools that check a file.
+    struct ScannedLine {
+        enum class Kind { Header, Key, Other };
+        Kind kind = Kind::Other;
+        std::size_t number = 0;     // from 1; lines end at CR LF, LF or CR
+        std::string name;           // header: the section name; key line: the key; other: the trimmed line
+        std::string value;          // key line: the value as delivered, before the cut
+        std::size_t valueBytes = 0; // key line: the value's length in code page 932 bytes
+        bool valueCut = false;      // key line: the value is longer than kMaxValueBytes and is cut
+        bool invalidText = false;   // bytes that are not valid in the file's encoding (shown as "・")
+        bool holdsInCp932 = true;   // false when code page 932 cannot hold a character of it
+    };
+    // Calls `visit` for every line of the file, in order.
+    void scan(const std::function<void(const ScannedLine&)>& visit);
 
 private:
     struct Content;

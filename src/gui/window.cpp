@@ -272,7 +272,13 @@ QPushButton* MainWindow::button(std::string_view name) const
     return static_cast<QPushButton*>(control(name));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // QWidget's destructor closes the window after m_form is gone, and the input
+    // field losing the focus then asks its validator, which reads the form. Hide
+    // the window while the form still exists.
+    hide();
+}
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {

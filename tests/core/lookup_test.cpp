@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -75,6 +76,8 @@ TEST(TIniFile, AnswersByTheProfileRules)
         {"blank key and =", "[E]\nk = = v", "E", "k", "= v"},
         {"CR LF ends lines", "[L]\r\na=1\r\nb=2\r\n", "L", "b", "2"},
         {"CR alone ends lines", "[L]\ra=1\rb=2", "L", "b", "2"},
+        {"header after a CR alone", "[A]\ra=1\r  [L]\rb=2", "L", "b", "2"},
+        {"[ inside a line starts no header", "[S]\nk=a [T] b\nj=2", "S", "j", "2"},
         {"blank lines skipped", "\n\n[L]\n\n\na=1\n", "L", "a", "1"},
         {"value ends at NUL", std::string("[N]\nk=ab\0cd", 11), "N", "k", "ab"},
         {"NUL bytes elsewhere are text", std::string("[N]\n\0x=1\nk=2", 12), "N", "k", "2"},
@@ -99,6 +102,7 @@ TEST(TIniFile, ReadsCodePage932)
         {"trail byte [ in a header", "[\x81\x5B]\nk=long", "ー", "k", "long"},
         {"trail byte ] is not the closing bracket", "[\x8D\x5D]\nk=river", "江", "k", "river"},
         {"no header when only a trail byte is ]", "[P]\n[\x8D\x5D\nk=1", "P", "k", "1"},
+        {"a trail byte [ starts no header", "[S]\n\x81\x5Bx]=1\nk=\x81\x5B" "B]\nj=2", "S", "j", "2"},
         {"trail bytes do not fold case", "[S]\n\x83\x41=a-kana", "S", "\xE3\x83\x82" /* ヂ, 83 61 */,
          "<default>"},
         {"trail byte letter matches itself", "[S]\n\x83\x41=a-kana", "S", "ア", "a-kana"},
@@ -149,18 +153,60 @@ TEST(TIniFile, CutsLongValuesBeforeACharacterThatDoesNotFit)
     EXPECT_EQ(read("[S]\nk=\"" + repeated('v', 1023) + "\"", "S", "k"), repeated('v', 1023));
 }
 
-TEST(TIniFile, LocatedSectionsAnswerLikeUnlocatedOnes)
+// The section list is what the form model chooses conditional sections from: file
+// order, the first of duplicates, names as the file spells them.
+TEST(TIniFile, ListsItsSectionsAndTellsWhichKeysExist)
 {
-    const std::string file = "[a]\nk=1\n[B]\nk=2\n[a]\nk=3\n[c]\nk=4";
-    for (const bool locateFirst : {false, true}) {
-        TIniFile ini = TIniFile::fromBytes(file);
-        if (locateFirst)
-            ini.locateSections({"A", "b", "missing", "a"});
-        EXPECT_EQ(ini.ReadString("A", "k", kDefault), "1");
-        EXPECT_EQ(ini.ReadString("b", "K", kDefault), "2");
-        EXPECT_EQ(ini.ReadString("C", "k", kDefault), "4");
-        EXPECT_EQ(ini.ReadString("missing", "k", kDefault), kDefault);
-    }
+    TIniFile ini = TIniFile::fromBytes("[a]\nk=1\n[B 10=W]\nk=\n[A]\nk=3\n  [ c ] x\nk=4\n[NoClose\n");
+    EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"a", "B 10=W", "c"}));
+    EXPECT_TRUE(ini.ValueExists("b 10=w", "K")) << "an empty value exists";
+    EXPECT_FALSE(ini.ValueExists("a", "missing"));
+    EXPECT_FALSE(ini.ValueExists("missing", "k"));
+    EXPECT_EQ(ini.ReadString("A", "k", kDefault), "1") << "only the first [a] is searched";
+    EXPECT_TRUE(TIniFile::fromBytes("").ReadSections().empty());
+
+    // A code page 932 name comes back in UTF-8.
+    EXPECT_EQ(TIniFile::fromBytes("[\x95\x5C]\n\x83\x5C=x").ReadSections(), std::vector<std::string>{"表"});
+}
+
+// The default comes back as the profile reader gives it: trailing blanks gone, cut like a value.
+TEST(TIniFile, DeliversTheDefaultLikeAValue)
+{
+    TIniFile ini = TIniFile::fromBytes("[S]\nk=v");
+    EXPECT_EQ(ini.ReadString("S", "missing", "  fallback \t "), "  fallback");
+    EXPECT_EQ(ini.ReadString("S", "missing", repeated('d', 1030)), repeated('d', 1023));
+    EXPECT_EQ(ini.ReadString("S", "missing", repeated('d', 1022) + "あ"), repeated('d', 1022));
+    EXPECT_EQ(ini.ReadString("S", "missing", "不明"), "不明");
+}
+
+// What a file checker sees of each line.
+TEST(TIniFile, ScansEveryLineWithItsNumber)
+{
+    TIniFile ini = TIniFile::fromBytes("; note\r\n[S 10=W]\rk = \"v\"\nlong=" + repeated('x', 1030) + "\n\xFF=\x81");
+    EXPECT_EQ(ini.encodingName(), "CP932");
+    std::vector<TIniFile::ScannedLine> lines;
+    ini.scan([&](const TIniFile::ScannedLine& line) { lines.push_back(line); });
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0].kind, TIniFile::ScannedLine::Kind::Other);
+    EXPECT_EQ(lines[1].kind, TIniFile::ScannedLine::Kind::Header);
+    EXPECT_EQ(lines[1].name, "S 10=W");
+    EXPECT_EQ(lines[2].kind, TIniFile::ScannedLine::Kind::Key);
+    EXPECT_EQ(lines[2].number, 3u);
+    EXPECT_EQ(lines[2].name, "k");
+    EXPECT_EQ(lines[2].value, "v");
+    EXPECT_FALSE(lines[2].valueCut);
+    EXPECT_EQ(lines[3].valueBytes, 1030u);
+    EXPECT_TRUE(lines[3].valueCut);
+    EXPECT_TRUE(lines[4].invalidText);
+    EXPECT_FALSE(lines[2].invalidText);
+
+    TIniFile utf8 = TIniFile::fromBytes("[S]\nk=あ😀");
+    EXPECT_EQ(utf8.encodingName(), "UTF-8");
+    std::vector<TIniFile::ScannedLine> utf8Lines;
+    utf8.scan([&](const TIniFile::ScannedLine& line) { utf8Lines.push_back(line); });
+    ASSERT_EQ(utf8Lines.size(), 2u);
+    EXPECT_FALSE(utf8Lines[1].holdsInCp932) << "CP932 has no emoji";
+    EXPECT_EQ(utf8Lines[1].valueBytes, 4u);
 }
 
 // Paths, symlinks, FIFOs and devices of POSIX systems; platform_test.cpp has

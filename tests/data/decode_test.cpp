@@ -2,7 +2,11 @@
 // Real GM VINs decoded through the form model with the shipped lookup file. Each
 // VIN is published by the source named beside it, which also states the vehicle;
 // what the positions mean follows GM's own VIN tables (service manual vehicle
-// identification pages and the 2007 VIN card), the same sources as the file.
+// identification pages and the 2007 VIN card) and NHTSA's vPIC data, the same
+// sources as the file. This file checks the fields that characters 1 to 3, 10 and
+// 11 decide (country, maker, make, VIN layout, model year, assembly plant), each
+// as its exact whole text: the VIN decides every one of them, so none may offer
+// alternatives.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,76 +21,132 @@ namespace {
 
 const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
 
+// The texts of LabelVinSystem: the layout of characters 4 to 8.
+constexpr std::string_view kCars = "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン";
+constexpr std::string_view kCars1981 =
+    "乗用車 (1981-84年): 4桁 乗員保護, 5桁 シリーズ, 6-7桁 ボディ (GM 車体番号), 8桁 エンジン";
+constexpr std::string_view kCars1985 = "乗用車 (1985-86年): 4-5桁 車種・シリーズ, 6-7桁 ボディ (GM 車体番号), 8桁 エンジン";
+constexpr std::string_view kTrucks =
+    "トラック・MPV: 4桁 GVWR とブレーキ, 5桁 車種と駆動, 6桁 シリーズ, 7桁 ボディ, 8桁 エンジン";
+constexpr std::string_view kCrossover = "MPV (3G5 ランデブー・3G7 アズテック): 4-7桁はトラック式 (4桁 GVWR, 5桁 "
+                                        "車種・駆動, 6桁 シリーズ, 7桁 ボディ), 8桁 エンジン";
+
+constexpr std::string_view kUsa = "アメリカ合衆国";
+constexpr std::string_view kCanada = "カナダ";
+constexpr std::string_view kMexico = "メキシコ";
+constexpr std::string_view kGm = "ゼネラルモーターズ (GM)";
+
 struct RealVin {
     std::string_view vin;
-    std::string_view country;  // LabelCountry, whole text
-    std::string_view make;     // found in LabelMAKE
-    std::string_view year;     // Label_10C, whole text
-    std::string_view plant;    // found in Label_11C
-    std::string_view engine;   // RPO code, found in Label_8_1C
+    std::string_view country; // LabelCountry
+    std::string_view maker;   // LabelMANUFACTUER
+    std::string_view make;    // LabelMAKE
+    std::string_view system;  // LabelVinSystem
+    std::string_view year;    // Label_10C
+    std::string_view plant;   // Label_11C
+    // The engine's RPO code, found in Label_8_1C; empty where the file does not
+    // yet know this VIN's engine (then the other fields of positions 4 to 8 are
+    // not checked either).
+    std::string_view engine;
 };
 
 // clang-format off
 constexpr RealVin kRealVins[] = {
     // 1986 Corvette coupe, L98, Bowling Green: decoded position by position from the
     // GM Corvette repair manual in a C4 Corvette Registry forum thread ("decode vin").
-    {"1G1YY0787G5124859", "アメリカ合衆国", "シボレー", "1986年 (2016年)", "ボウリンググリーン", "L98"},
+    {"1G1YY0787G5124859", kUsa, kGm, "シボレー (乗用車)", kCars1985, "1986年", "ボウリンググリーン (ケンタッキー州)", "L98"},
     // The typical VIN printed on GM's 2007 Passenger Car VIN System card (Pontiac,
     // 2007, Lordstown); F is the 2.2 L L61 as in the 2003 Cavalier/Sunfire manual.
-    {"1G2AL15F877120231", "アメリカ合衆国", "ポンティアック", "2007年 (2037年)", "ローズタウン", "L61"},
+    {"1G2AL15F877120231", kUsa, kGm, "ポンティアック (乗用車)", kCars, "2007年", "ローズタウン (オハイオ州)", "L61"},
     // 2000 Pontiac Grand Prix, vPIC decode page on carlook.net; WR GTP and 1 = L67 per
     // the 1999 Grand Prix manual; F Fairfax.
-    {"1G2WR5216YF160755", "アメリカ合衆国", "ポンティアック", "2000年 (2030年)", "フェアファックス", "L67"},
+    {"1G2WR5216YF160755", kUsa, kGm, "ポンティアック (乗用車)", kCars, "2000年", "フェアファックス (カンザス州)", "L67"},
     // 1996 Saturn SW1, example VIN of bumper.com's 1996 Saturn SW1 decoder page
-    // (vPIC data); 8 is the SOHC 1.9 L, Z Spring Hill.
-    {"1G8ZH8286TZ365097", "アメリカ合衆国", "サターン", "1996年 (2026年)", "スプリングヒル", "L24"},
+    // (vPIC data); 8 is the SOHC 1.9 L, Z Spring Hill (Saturn's Z, not Fort Wayne's).
+    {"1G8ZH8286TZ365097", kUsa, kGm, "サターン (乗用車)", kCars, "1996年", "スプリングヒル (テネシー州)", "L24"},
     // 1996 Chevrolet, the worked check-digit example of the "Corvette VIN breakdown"
     // document on docslib (B-body BL, LT1, Arlington).
-    {"1G1BL52P7TR115520", "アメリカ合衆国", "シボレー", "1996年 (2026年)", "アーリントン", "LT1"},
+    {"1G1BL52P7TR115520", kUsa, kGm, "シボレー (乗用車)", kCars, "1996年", "アーリントン (テキサス州)", "LT1"},
     // 2008 GMC Acadia, test data of python-libvin citing vindecoder.net and
-    // fueleconomy.gov (3.6 L); Lansing Delta Township.
-    {"1GKEV13728J123735", "アメリカ合衆国", "GMC", "2008年 (2038年)", "ランシング デルタ", "LY7"},
+    // fueleconomy.gov (3.6 L); a Lambda crossover (V), so J is Lansing Delta
+    // Township, not Janesville.
+    {"1GKEV13728J123735", kUsa, kGm, "GMC MPV (ユーコン・ジミー・エンボイ・アカディア)", kTrucks, "2008年", "ランシング デルタタウンシップ (ミシガン州)", "LY7"},
     // 2003 Chevrolet Tahoe "4WD 5.3L V8 OHV 16V FFV", listed in a public vehicle
     // database seed file; Z = L59 flex fuel per the 2002 Sierra manual; R Arlington.
-    {"1GNEK13ZX3R298984", "アメリカ合衆国", "シボレー", "2003年 (2033年)", "アーリントン", "L59"},
+    {"1GNEK13ZX3R298984", kUsa, kGm, "シボレー MPV (サバーバン・タホ・ブレイザー等)", kTrucks, "2003年", "アーリントン (テキサス州)", "L59"},
     // 2000 Chevrolet Tahoe, listed in a public vehicle seed data file; T = LM7
     // (2002 Sierra manual), J Janesville.
-    {"1GNEK13T7YJ204464", "アメリカ合衆国", "シボレー", "2000年 (2030年)", "ジェーンズビル", "LM7"},
-    // 2006 Chevrolet Silverado, public insurance-claim data set (Mexico); T LM7, Z Fort Wayne.
-    {"1GCEK19T96Z235844", "アメリカ合衆国", "シボレー", "2006年 (2036年)", "フォートウェイン", "LM7"},
+    {"1GNEK13T7YJ204464", kUsa, kGm, "シボレー MPV (サバーバン・タホ・ブレイザー等)", kTrucks, "2000年", "ジェーンズビル (ウィスコンシン州)", "LM7"},
+    // 2006 Chevrolet Silverado, public insurance-claim data set (Mexico); T LM7, Z Fort
+    // Wayne (a truck's Z).
+    {"1GCEK19T96Z235844", kUsa, kGm, "シボレー トラック", kTrucks, "2006年", "フォートウェイン (インディアナ州)", "LM7"},
     // 2002 Chevrolet Suburban built in Mexico, same data set; Z L59, G Silao.
-    {"3GNEC16Z32G321433", "メキシコ", "シボレー", "2002年 (2032年)", "シラオ", "L59"},
+    {"3GNEC16Z32G321433", kMexico, kGm, "シボレー MPV (サバーバン・タホ・ブレイザー等)", kTrucks, "2002年", "シラオ (グアナフアト州)", "L59"},
     // 2000 Chevrolet Tracker built by CAMI in Canada, same data set; C the 2.0 L.
-    {"2CNBE13C3Y6933055", "カナダ", "CAMI", "2000年 (2030年)", "インガソル", "J20"},
+    {"2CNBE13C3Y6933055", kCanada, "CAMI (GM・スズキ合弁)", "シボレー MPV (CAMI 製: トラッカー)", kTrucks, "2000年", "インガソル (オンタリオ州, CAMI)", "J20"},
     // 1999 Chevrolet Blazer 4x4, the "known VIN" of a salvage-yard inventory check in
     // a public repository; W = L35 4.3 L, 2 Moraine.
-    {"1GNDT13W2X2112254", "アメリカ合衆国", "シボレー", "1999年 (2029年)", "モレーン", "L35"},
+    {"1GNDT13W2X2112254", kUsa, kGm, "シボレー MPV (サバーバン・タホ・ブレイザー等)", kTrucks, "1999年", "モレーン (オハイオ州)", "L35"},
     // The same inventory sample: 1997 Oldsmobile Eighty-Eight (K = L36 3800, Orion),
-    // 2004 Buick Rendezvous built in Mexico (E = LA1, Ramos Arizpe) and 2004
-    // Oldsmobile Bravada (S = LL8 4.2 L, Moraine).
-    {"1G3HN52K7V4814419", "アメリカ合衆国", "オールズモビル", "1997年 (2027年)", "オリオン", "L36"},
-    {"3G5DA03E94S588069", "メキシコ", "ビュイック", "2004年 (2034年)", "ラモスアリスペ", "LA1"},
-    {"1GHDT13S842114585", "アメリカ合衆国", "オールズモビル", "2004年 (2034年)", "モレーン", "LL8"},
+    // 2004 Buick Rendezvous built in Mexico (E = LA1, Ramos Arizpe; a crossover with
+    // truck-style characters 4 to 7 under the car digit 5) and 2004 Oldsmobile
+    // Bravada (S = LL8 4.2 L, Moraine).
+    {"1G3HN52K7V4814419", kUsa, kGm, "オールズモビル (乗用車)", kCars, "1997年", "オリオン (ミシガン州)", "L36"},
+    {"3G5DA03E94S588069", kMexico, kGm, "ビュイック MPV (ランデブー)", kCrossover, "2004年", "ラモスアリスペ (コアウイラ州)", "LA1"},
+    {"1GHDT13S842114585", kUsa, kGm, "オールズモビル MPV (シルエット・ブラバダ)", kTrucks, "2004年", "モレーン (オハイオ州)", "LL8"},
     // VINs named in a public list of GM engine-controller calibration files:
     // 1999 Corvette (LS1), 2001 Firebird Formula/Trans Am from Ste-Therese (LS1),
     // 2004 Cadillac CTS-V (LS6, Lansing Grand River), 2005 Hummer H2 (LQ4, Mishawaka),
-    // 2005 Chevrolet Express (LQ4, Wentzville), 2006 Silverado from Oshawa (LM7) and a
-    // 2005 Chevrolet truck from Silao, Mexico (L59).
-    {"1G1YY22G6X5111143", "アメリカ合衆国", "シボレー", "1999年 (2029年)", "ボウリンググリーン", "LS1"},
-    {"2G2FV22G112102638", "カナダ", "ポンティアック", "2001年 (2031年)", "サンテレーズ", "LS1"},
-    {"1G6DN57S040162128", "アメリカ合衆国", "キャデラック", "2004年 (2034年)", "ランシング グランドリバー", "LS6"},
-    {"5GRGN23U25H106645", "アメリカ合衆国", "ハマー", "2005年 (2035年)", "ミシャワカ", "LQ4"},
-    {"1GCGG29U751203383", "アメリカ合衆国", "シボレー", "2005年 (2035年)", "ウェンツビル", "LQ4"},
-    {"2GCEK13T661195420", "カナダ", "シボレー", "2006年 (2036年)", "オシャワ", "LM7"},
-    {"3GNEK12Z35G151684", "メキシコ", "シボレー", "2005年 (2035年)", "シラオ", "L59"},
+    // 2005 Chevrolet Express (LQ4, Wentzville), 2006 Silverado from Oshawa's truck
+    // plant (LM7) and a 2005 Chevrolet truck from Silao, Mexico (L59).
+    {"1G1YY22G6X5111143", kUsa, kGm, "シボレー (乗用車)", kCars, "1999年", "ボウリンググリーン (ケンタッキー州)", "LS1"},
+    {"2G2FV22G112102638", kCanada, kGm, "ポンティアック (乗用車)", kCars, "2001年", "サンテレーズ (ケベック州)", "LS1"},
+    {"1G6DN57S040162128", kUsa, kGm, "キャデラック (乗用車)", kCars, "2004年", "ランシング グランドリバー (ミシガン州)", "LS6"},
+    {"5GRGN23U25H106645", kUsa, kGm, "ハマー (H2)", kTrucks, "2005年", "ミシャワカ (インディアナ州, AM ゼネラル)", "LQ4"},
+    {"1GCGG29U751203383", kUsa, kGm, "シボレー トラック", kTrucks, "2005年", "ウェンツビル (ミズーリ州)", "LQ4"},
+    {"2GCEK13T661195420", kCanada, kGm, "シボレー トラック", kTrucks, "2006年", "オシャワ トラック (オンタリオ州)", "LM7"},
+    {"3GNEK12Z35G151684", kMexico, kGm, "シボレー MPV (サバーバン・タホ・ブレイザー等)", kTrucks, "2005年", "シラオ (グアナフアト州)", "L59"},
+    // The same calibration list: a 2008 Pontiac G8 built by Holden in Elizabeth
+    // (6G2, vPIC: Pontiac, Australia), a 2003 GMC Sierra from Oshawa's truck plant,
+    // a 2001 GMC Sierra 2500 HD from Pontiac East (a truck's E, not Linden's), a
+    // 2005 Cadillac Escalade EXT from Silao and a 2003 GMC Envoy XL from Oklahoma City.
+    {"6G2EC57Y18L120977", "オーストラリア", "GM ホールデン (オーストラリア)", "ポンティアック (ホールデン製: GTO・G8)", kCars, "2008年", "エリザベス (南オーストラリア州)", ""},
+    {"2GTEC19T231296115", kCanada, kGm, "GMC トラック", kTrucks, "2003年", "オシャワ トラック (オンタリオ州)", "LM7"},
+    {"1GTHC29U21E142995", kUsa, kGm, "GMC トラック", kTrucks, "2001年", "ポンティアック イースト (ミシガン州)", "LQ4"},
+    {"3GYFK66NX5G204649", kMexico, kGm, "キャデラック MPV (エスカレード・SRX)", kTrucks, "2005年", "シラオ (グアナフアト州)", ""},
+    {"1GKET16P436178491", kUsa, kGm, "GMC MPV (ユーコン・ジミー・エンボイ・アカディア)", kTrucks, "2003年", "オクラホマシティ (オクラホマ州)", ""},
+    // 2005 Chevrolet Silverado 1500 4WD 5.3 L, test data of python-libvin citing vPIC
+    // and fueleconomy.gov; E Pontiac East.
+    {"1GCEK19B45E223906", kUsa, kGm, "シボレー トラック", kTrucks, "2005年", "ポンティアック イースト (ミシガン州)", ""},
+    // A salvage-yard app's public research data (vPIC decodes): a 1993 Chevrolet
+    // C/K 1500 pickup, 5.7 L, built in Oshawa (a Canadian truck's 1 is Oshawa's truck
+    // plant, not Wentzville), and a 2004 Cadillac Escalade (LQ9, Arlington).
+    {"2GCEC19K6P1198797", kCanada, kGm, "シボレー トラック", kTrucks, "1993年", "オシャワ トラック (オンタリオ州)", ""},
+    {"1GYEK63N94R311853", kUsa, kGm, "キャデラック MPV (エスカレード・SRX)", kTrucks, "2004年", "アーリントン (テキサス州)", ""},
+    // 2000 Chevrolet Tracker (CAMI), listed with make, model and year in several
+    // public vehicle seed files.
+    {"2CNBJ13C3Y6924710", kCanada, "CAMI (GM・スズキ合弁)", "シボレー MPV (CAMI 製: トラッカー)", kTrucks, "2000年", "インガソル (オンタリオ州, CAMI)", ""},
+    // 1992 Geo Prizm built by NUMMI, the VIN in the photo address of a bid.cars
+    // auction ("1992-GEO-Prizm-1Y1SK5463NZ058407"): Z is NUMMI's Fremont.
+    {"1Y1SK5463NZ058407", kUsa, "NUMMI (GM・トヨタ合弁)", "ジオ (NUMMI 製: プリズム)", kCars, "1992年", "フリーモント (カリフォルニア州, NUMMI)", ""},
+    // A 1998 Cadillac Catera built by Opel in Ruesselsheim (W06, R), a 1996 Chevrolet
+    // Lumina from Oshawa's car plant #2 and a 2008 Buick Enclave from Lansing Delta
+    // Township (5GA, a Lambda crossover), each listed with make and model (the
+    // Lumina and the Enclave also with the year) in a public vehicle seed file or
+    // test-vehicle list.
+    {"W06VR52R9WR220134", "ドイツ", "オペル (ドイツ, GM 傘下)", "キャデラック (オペル製: カテラ)", kCars, "1998年", "リュッセルスハイム (ヘッセン州)", ""},
+    {"2G1WL52M2T1187676", kCanada, kGm, "シボレー (乗用車)", kCars, "1996年", "オシャワ 第2 (オンタリオ州)", ""},
+    {"5GAEV23778J206256", kUsa, kGm, "ビュイック MPV (レイニア・エンクレーブ)", kTrucks, "2008年", "ランシング デルタタウンシップ (ミシガン州)", ""},
+    // 1982 Chevrolet Corvette, a Mecum auction lot listed in a public vehicle seed
+    // file: the 1981-84 layout (A restraint, Y series, 07 body), Bowling Green.
+    {"1G1AY0788C5117947", kUsa, kGm, "シボレー (乗用車)", kCars1981, "1982年", "ボウリンググリーン (ケンタッキー州)", ""},
 };
 // clang-format on
 
-// The fields a decoding looks up; Label_12C is copied from the VIN.
-constexpr Field kLookedUp[] = {
-    Field::LabelCountry, Field::LabelMANUFACTUER, Field::LabelMAKE, Field::LabelVinSystem, Field::Label_45C,
-    Field::Label_6C,     Field::Label_7C,         Field::Label_8_1C, Field::Label_8_2C,    Field::Label_8_3C,
-    Field::Label_8_4C,   Field::Label_8_6C,       Field::Label_10C,  Field::Label_11C,
+// The fields a decoding looks up for positions 4 to 8.
+constexpr Field kPositions4To8[] = {
+    Field::Label_45C,  Field::Label_6C,   Field::Label_7C,   Field::Label_8_1C,
+    Field::Label_8_2C, Field::Label_8_3C, Field::Label_8_4C, Field::Label_8_6C,
 };
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
@@ -105,16 +165,17 @@ TEST(RealGmVins, DecodeToWhatTheirSourcesState)
         ASSERT_TRUE(host.messages.empty()) << host.messages.front();
 
         EXPECT_EQ(form.text(Field::LabelCountry), c.country);
-        EXPECT_TRUE(contains(form.text(Field::LabelMANUFACTUER), "ゼネラルモーターズ")
-                    || contains(form.text(Field::LabelMANUFACTUER), "CAMI"))
-            << form.text(Field::LabelMANUFACTUER);
-        EXPECT_TRUE(contains(form.text(Field::LabelMAKE), c.make)) << form.text(Field::LabelMAKE);
+        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
+        EXPECT_EQ(form.text(Field::LabelVinSystem), c.system);
         EXPECT_EQ(form.text(Field::Label_10C), c.year);
-        EXPECT_TRUE(contains(form.text(Field::Label_11C), c.plant)) << form.text(Field::Label_11C);
-        EXPECT_TRUE(contains(form.text(Field::Label_8_1C), c.engine)) << form.text(Field::Label_8_1C);
+        EXPECT_EQ(form.text(Field::Label_11C), c.plant);
         EXPECT_EQ(form.text(Field::Label_12C), c.vin.substr(11));
-        for (const Field field : kLookedUp)
-            EXPECT_NE(form.text(field), kFallbackText) << fieldName(field);
+        if (!c.engine.empty()) {
+            EXPECT_TRUE(contains(form.text(Field::Label_8_1C), c.engine)) << form.text(Field::Label_8_1C);
+            for (const Field field : kPositions4To8)
+                EXPECT_NE(form.text(field), kFallbackText) << fieldName(field);
+        }
     }
 }
 
@@ -126,19 +187,19 @@ TEST(RealGmVins, SampleOfTheTestButtonDecodesSensibly)
     TMainForm form(host, [] { return kShippedFile; });
     form.Button2Click();
     ASSERT_TRUE(host.messages.empty());
-    EXPECT_EQ(form.text(Field::LabelCountry), "アメリカ合衆国");
-    EXPECT_TRUE(contains(form.text(Field::LabelMANUFACTUER), "ゼネラルモーターズ"));
-    EXPECT_TRUE(contains(form.text(Field::LabelMAKE), "シボレー"));
-    EXPECT_TRUE(contains(form.text(Field::LabelVinSystem), "乗用車"));
+    EXPECT_EQ(form.text(Field::LabelCountry), kUsa);
+    EXPECT_EQ(form.text(Field::LabelMANUFACTUER), kGm);
+    EXPECT_EQ(form.text(Field::LabelMAKE), "シボレー (乗用車)");
+    EXPECT_EQ(form.text(Field::LabelVinSystem), kCars);
     EXPECT_TRUE(contains(form.text(Field::Label_45C), "J"));
     EXPECT_TRUE(contains(form.text(Field::Label_6C), "4ドア セダン"));
     EXPECT_TRUE(contains(form.text(Field::Label_7C), "エアバッグ"));
     EXPECT_TRUE(contains(form.text(Field::Label_8_1C), "L82"));
     EXPECT_TRUE(contains(form.text(Field::Label_8_2C), "3.1L"));
     EXPECT_TRUE(contains(form.text(Field::Label_8_3C), "V6"));
-    EXPECT_EQ(form.text(Field::Label_10C), "1998年 (2028年)");
-    EXPECT_TRUE(contains(form.text(Field::Label_11C), "シュリーブポート"));
-    for (const Field field : kLookedUp)
+    EXPECT_EQ(form.text(Field::Label_10C), "1998年");
+    EXPECT_EQ(form.text(Field::Label_11C), "シュリーブポート (ルイジアナ州)");
+    for (const Field field : kPositions4To8)
         EXPECT_NE(form.text(field), kFallbackText) << fieldName(field);
 }
 

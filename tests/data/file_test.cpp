@@ -11,6 +11,7 @@
 
 #include "lookup.h"
 #include "lookup_text.h"
+#include "sections.h"
 
 using namespace lookuptext;
 
@@ -78,23 +79,37 @@ TEST(ShippedLookupFile, IsCodePage932ThatTheReaderCannotTakeForUtf8)
     EXPECT_FALSE(convert(bytes, "UTF-8", "UTF-8").has_value());
 }
 
+// Every plain section the program asks for, once; conditional sections of those
+// names only, each once, with well-formed conditions that a VIN can meet.
 TEST(ShippedLookupFile, HoldsTheProgramsSectionsOnceEachAndNothingElse)
 {
     const File file = shippedFile();
     EXPECT_TRUE(file.strayLines.empty()) << "first stray line: " << file.strayLines.front();
     std::map<std::string, int> seen;
+    std::set<std::string> plain;
+    std::set<std::string> bases;
     for (const Section& section : file.sections) {
         const auto [it, inserted] = seen.emplace(upper(section.name), section.line);
         EXPECT_TRUE(inserted) << "section [" << section.name << "] at line " << section.line
                               << " repeats the one at line " << it->second;
+        const zodavavi::SectionName parsed = zodavavi::parseSectionName(section.name);
+        EXPECT_FALSE(parsed.isMalformed()) << "[" << section.name << "] at line " << section.line << ": "
+                                           << parsed.problem;
+        for (const zodavavi::SectionCondition& condition : parsed.conditions) {
+            if (condition.position == 10) {
+                for (const char c : condition.characters)
+                    EXPECT_TRUE(isKeyTheProgramAsksFor("10", std::string(1, c)))
+                        << "[" << section.name << "] at line " << section.line << ": no model year " << c;
+            }
+        }
+        (parsed.isConditional() ? bases : plain).insert(upper(parsed.base));
     }
     std::set<std::string> expected;
     for (std::string_view name : sectionNames())
         expected.insert(upper(std::string(name)));
-    std::set<std::string> actual;
-    for (const auto& [name, line] : seen)
-        actual.insert(name);
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(plain, expected);
+    for (const std::string& base : bases)
+        EXPECT_TRUE(expected.count(base)) << "conditional sections of [" << base << "], which no decoding asks for";
 }
 
 TEST(ShippedLookupFile, EveryKeyIsOneTheProgramCanAskForAndAppearsOnce)
@@ -103,7 +118,7 @@ TEST(ShippedLookupFile, EveryKeyIsOneTheProgramCanAskForAndAppearsOnce)
         EXPECT_FALSE(section.entries.empty()) << "[" << section.name << "] is empty";
         std::map<std::string, int> seen;
         for (const Entry& entry : section.entries) {
-            EXPECT_TRUE(isKeyTheProgramAsksFor(section.name, entry.key))
+            EXPECT_TRUE(isKeyTheProgramAsksFor(section.base, entry.key))
                 << "[" << section.name << "] key \"" << entry.key << "\" at line " << entry.line;
             const auto [it, inserted] = seen.emplace(upper(entry.key), entry.line);
             EXPECT_TRUE(inserted) << "[" << section.name << "] key " << entry.key << " at line " << entry.line

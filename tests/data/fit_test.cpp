@@ -62,7 +62,7 @@ TEST(LookupFileFit, EveryValueFitsItsField)
     ASSERT_TRUE(utf8.has_value());
     int measured = 0;
     for (const Section& section : parse(*utf8).sections) {
-        const auto field = fieldOf(section.name);
+        const auto field = fieldOf(section.base);
         ASSERT_TRUE(field.has_value()) << "no field shows [" << section.name << "]";
         for (const Entry& entry : section.entries) {
             const QString text = QString::fromStdString(entry.value);

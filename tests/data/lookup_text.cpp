@@ -79,7 +79,8 @@ File parse(std::string_view utf8)
             continue;
         if (text.front() == '[') {
             if (text.back() == ']' && text.find(']') == text.size() - 1) {
-                file.sections.push_back({std::string(trimmed(text.substr(1, text.size() - 2))), lineNumber, {}});
+                const std::string name(trimmed(text.substr(1, text.size() - 2)));
+                file.sections.push_back({name, name.substr(0, name.find(' ')), lineNumber, {}});
             } else {
                 file.strayLines.push_back(lineNumber);
             }

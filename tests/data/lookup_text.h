@@ -19,7 +19,8 @@ struct Entry {
 };
 
 struct Section {
-    std::string name;
+    std::string name; // the whole name, with its conditions
+    std::string base; // the name before the first space: the section a decoding asks for
     int line = 0;
     std::vector<Entry> entries;
 };

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: MIT
+#include "batch.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <unistd.h>
+
+#include "utf8.h"
+
+namespace zodavavi::cli {
+
+std::optional<Format> formatNamed(std::string_view name)
+{
+    if (name == "text")
+        return Format::Text;
+    if (name == "tsv")
+        return Format::Tsv;
+    if (name == "csv")
+        return Format::Csv;
+    if (name == "json")
+        return Format::Json;
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Standard input
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+bool LineSource::fill()
+{
+    if (m_eof)
+        return false;
+    // Whatever waits for these answers (a person at a terminal, a program
+    // feeding VINs one at a time) gets them before this reads on.
+    std::fflush(stdout);
+    for (;;) {
+        const ssize_t got = ::read(m_fd, m_buffer.data(), m_buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            m_failed = true;
+        if (got <= 0) {
+            m_eof = true;
+            return false;
+        }
+        m_pos = 0;
+        m_end = static_cast<std::size_t>(got);
+        return true;
+    }
+}
+
+bool LineSource::next(std::string& line)
+{
+    for (;;) {
+        line.clear();
+        bool started = false;     // a non-blank character was seen
+        bool cutContent = false;  // a non-blank character lies past the kept bytes
+        bool ended = false;
+        while (!ended) {
+            if (m_pos == m_end && !fill())
+                break;
+            const char* begin = m_buffer.data() + m_pos;
+            const std::size_t left = m_end - m_pos;
+            const void* lf = std::memchr(begin, '\n', left);
+            const std::size_t length =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - begin) : left;
+            std::string_view piece(begin, length);
+            m_pos += length;
+            if (lf) {
+                ++m_pos;
+                ended = true;
+            }
+            if (!started) {
+                const std::size_t first = std::min(piece.size(), piece.find_first_not_of(" \t"));
+                piece.remove_prefix(first);
+                started = !piece.empty();
+            }
+            const std::size_t room = kKeptBytes - line.size();
+            if (piece.size() > room) {
+                if (piece.substr(room).find_first_not_of(" \t\r") != std::string_view::npos)
+                    cutContent = true;
+                piece = piece.substr(0, room);
+            }
+            line.append(piece);
+        }
+        // A Windows line end leaves its CR; trailing blanks go unless the line
+        // goes on past what was kept.
+        if (!cutContent) {
+            while (!line.empty() && (isBlank(line.back()) || line.back() == '\r'))
+                line.pop_back();
+        }
+        if (!line.empty())
+            return true;
+        if (!ended)
+            return false; // end of input
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Decoding
+
+Decoder::Decoder(const std::filesystem::path& lookupFile)
+    : m_lookup(lookupFile), m_form(*this, [lookupFile] { return lookupFile; })
+{
+}
+
+Decoded Decoder::decode(std::string_view input)
+{
+    m_message.clear();
+    m_form.setInputText(input);
+    Decoded result;
+    if (!m_form.CheckVIN()) {
+        result.message = std::move(m_message);
+        return result;
+    }
+    m_form.DecodeVIN(m_lookup);
+    result.ok = true;
+    return result;
+}
+
+// ---------------------------------------------------------------------------
+// Output
+
+namespace {
+
+struct Column {
+    Field value;
+    std::string_view key;
+};
+
+// Every row of the form, in the window's order, with its JSON name. Positions 4
+// to 7 are named after the car layout; for VIN system 2 they hold what the window
+// shows there: GVWR range, brakes and line (three lines), series and body type.
+constexpr std::array<Column, kCaptionedFieldCount> kColumns = {{
+    {Field::EditVIN, "vin"},
+    {Field::LabelVinSystem, "vin_system"},
+    {Field::LabelCountry, "country"},
+    {Field::LabelMANUFACTUER, "manufacturer"},
+    {Field::LabelMAKE, "make"},
+    {Field::Label_45C, "car_line"},
+    {Field::Label_6C, "body_style"},
+    {Field::Label_7C, "restraint"},
+    {Field::Label_8_1C, "rpo_code"},
+    {Field::Label_8_2C, "displacement"},
+    {Field::Label_8_3C, "cylinders"},
+    {Field::Label_8_4C, "fuel_system"},
+    {Field::Label_8_6C, "product_in"},
+    {Field::Label_10C, "model_year"},
+    {Field::Label_11C, "assembly_plant"},
+    {Field::Label_12C, "serial"},
+}};
+
+constexpr std::string_view kCheckCaption = "CHECK:";
+constexpr std::string_view kMessageCaption = "MESSAGE:";
+
+void appendHex4(std::string& out, unsigned value)
+{
+    static constexpr char digits[] = "0123456789abcdef";
+    out += "\\u00";
+    out += digits[(value >> 4) & 0xF];
+    out += digits[value & 0xF];
+}
+
+} // namespace
+
+std::string_view jsonKey(Field value)
+{
+    for (const Column& column : kColumns) {
+        if (column.value == value)
+            return column.key;
+    }
+    return {};
+}
+
+void appendCsvField(std::string& out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void appendTsvField(std::string& out, std::string_view text)
+{
+    for (std::size_t special; (special = text.find_first_of("\t\n\r\\")) != std::string_view::npos;) {
+        out.append(text.substr(0, special));
+        switch (text[special]) {
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += "\\\\"; break;
+        }
+        text.remove_prefix(special + 1);
+    }
+    out.append(text);
+}
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    for (std::size_t pos = 0; pos < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[pos]);
+        if (c >= 0x80) {
+            const std::size_t start = pos;
+            const char32_t decoded = decodeUtf8(text, pos);
+            if (decoded == kReplacementCharacter)
+                appendUtf8(out, kReplacementCharacter); // an invalid byte, or U+FFFD itself
+            else
+                out.append(text.substr(start, pos - start));
+            continue;
+        }
+        ++pos;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20)
+                appendHex4(out, c);
+            else
+                out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+Writer::Writer(std::FILE* out, Format format, bool crlf)
+    : m_out(out), m_format(format),
+      // RFC 4180 ends every CSV record with CR LF.
+      m_lineEnd(crlf || format == Format::Csv ? "\r\n" : "\n")
+{
+}
+
+void Writer::put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), m_out); }
+
+void Writer::endLine()
+{
+    m_line += m_lineEnd;
+    put(m_line);
+    m_line.clear();
+}
+
+void Writer::begin()
+{
+    if (m_format != Format::Tsv && m_format != Format::Csv)
+        return;
+    const auto append = m_format == Format::Tsv ? appendTsvField : appendCsvField;
+    const char separator = m_format == Format::Tsv ? '\t' : ',';
+    for (const CaptionedField& row : captionedFields()) {
+        append(m_line, initialText(row.caption));
+        m_line += separator;
+    }
+    append(m_line, kCheckCaption);
+    m_line += separator;
+    append(m_line, kMessageCaption);
+    endLine();
+}
+
+void Writer::write(const Decoded& result, const TMainForm& form)
+{
+    // A value field of a VIN that failed the check still holds the previous
+    // VIN's text: only the VIN itself belongs to this record.
+    const auto value = [&](Field field) -> std::string_view {
+        return result.ok || field == Field::EditVIN ? std::string_view(form.text(field)) : std::string_view{};
+    };
+    switch (m_format) {
+    case Format::Text: {
+        if (!result.ok)
+            return; // reported on standard error
+        if (m_records++ > 0)
+            endLine(); // an empty line between VINs
+        const std::string copy = form.copyText();
+        // The copy text ends every line with CR LF; inner line breaks are bare LF.
+        std::string_view rest = copy;
+        for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos;) {
+            m_line.append(rest.substr(0, end));
+            endLine();
+            rest.remove_prefix(end + 2);
+        }
+        m_line.append(rest);
+        put(m_line);
+        m_line.clear();
+        return;
+    }
+    case Format::Tsv:
+    case Format::Csv: {
+        const auto append = m_format == Format::Tsv ? appendTsvField : appendCsvField;
+        const char separator = m_format == Format::Tsv ? '\t' : ',';
+        for (const Column& column : kColumns) {
+            append(m_line, value(column.value));
+            m_line += separator;
+        }
+        m_line += result.ok ? "ok" : "wrong";
+        m_line += separator;
+        append(m_line, result.message);
+        endLine();
+        return;
+    }
+    case Format::Json: {
+        m_line += '{';
+        for (const Column& column : kColumns) {
+            m_line += '"';
+            m_line += column.key;
+            m_line += "\":";
+            if (result.ok || column.value == Field::EditVIN)
+                appendJsonString(m_line, value(column.value));
+            else
+                m_line += "null";
+            m_line += ',';
+        }
+        m_line += result.ok ? "\"check\":\"ok\",\"message\":null}" : "\"check\":\"wrong\",\"message\":";
+        if (!result.ok) {
+            appendJsonString(m_line, result.message);
+            m_line += '}';
+        }
+        endLine();
+        return;
+    }
+    }
+}
+
+} // namespace zodavavi::cli

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// Real GM car VINs decoded through the form model with the shipped lookup file:
+// the car line, body, restraint and engine fields must each show the one meaning
+// that fits the VIN's own make, year and layout. Each VIN is published by the
+// source named beside it, which also states the vehicle; what the positions mean
+// follows GM's VIN tables and NHTSA's vPIC schemas, the sources of the file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "Main.h"
+#include "fake_host.h"
+
+using namespace zodavavi;
+
+namespace {
+
+const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
+
+struct CarVin {
+    std::string_view vin;
+    std::string_view line;     // Label_45C
+    std::string_view body;     // Label_6C
+    std::string_view restraint; // Label_7C
+    std::string_view rpo;      // Label_8_1C
+    std::string_view litres;   // Label_8_2C
+    std::string_view cylinders; // Label_8_3C
+    std::string_view fuel;     // Label_8_4C
+    std::string_view origin;   // Label_8_6C
+};
+
+// clang-format off
+constexpr CarVin kCarVins[] = {
+    // 1982 Corvette, Mecum lot named in a public repository's vehicle fixture; the
+    // 1981-84 layout: A manual belts, series Y, body 07, 8 the Cross-Fire L83.
+    {"1G1AY0788C5117947", "コルベット", "2ドア ハッチバッククーペ (車体番号 07)", "手動ベルト (4桁目 A, -1984)",
+     "L83", "5.7L (350)", "V8", "クロスファイア TBI (2基)", "GM (シボレー, 米国)"},
+    // 1986 Corvette (C4 Corvette Registry thread): 1985-86 layout, car line and
+    // series YY, body 07, no restraint code.
+    {"1G1YY0787G5124859", "コルベット", "2ドア ハッチバッククーペ (車体番号 07)", "符号なし (1985-86年: 6-7桁は車体番号)",
+     "L98", "5.7L (350)", "V8", "TPI", "GM (シボレー, 米国)"},
+    // 1987 Buick GNX, Mecum Kissimmee lot S238 as recorded by CLASSIC.COM (cited in a
+    // public research notes file): GJ Regal, body 1, restraint 1, 7 the intercooled LC2.
+    {"1G4GJ1173HP449474", "リーガル", "2ドア クーペ (GM 27・37・47・57)", "手動ベルトのみ",
+     "LC2", "3.8L (231)", "V6", "SFI ターボ (インタークーラー)", "GM (ビュイック, 米国)"},
+    // 1996 Chevrolet B-body, check-digit example of a "Corvette VIN breakdown" document;
+    // BL was both the Caprice Classic and the Impala SS, so the line names both.
+    {"1G1BL52P7TR115520", "カプリス クラシック・インパラ SS", "4ドア セダン (GM 19・69)",
+     "手動ベルト + 運転席・助手席エアバッグ (前席)", "LT1", "5.7L (350)", "V8", "SFI", "GM (シボレー, 米国)"},
+    // 1996 Saturn SW1, bumper.com's decoder example: Saturn's car line ZH is the SL1,
+    // SC2 or SW1 by body, and 8 the SOHC 1.9 L.
+    {"1G8ZH8286TZ365097", "SW1", "4ドア ステーションワゴン (GM 35)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L24", "1.9L", "I4", "MFI・SFI (SOHC)", "サターン (米国)"},
+    // 1997 Oldsmobile Eighty-Eight, a salvage-yard inventory sample.
+    {"1G3HN52K7V4814419", "エイティエイト (88) LS", "4ドア セダン (GM 19・69)",
+     "手動ベルト + 運転席・助手席エアバッグ (前席)", "L36", "3.8L (231)", "V6", "SFI", "GM (ビュイック系 3800, 米国)"},
+    // 1999 Corvette and 2001 Firebird Formula/Trans Am, a public list of GM engine
+    // controller calibration files.
+    {"1G1YY22G6X5111143", "コルベット", "2ドア (GM 07・08・77・87, ハッチバック等)",
+     "手動ベルト + 運転席・助手席エアバッグ (前席)", "LS1", "5.7L (346)", "V8", "SFI", "GM (シボレー, 米国・カナダ)"},
+    {"2G2FV22G112102638", "ファイヤーバード フォーミュラ・トランザム", "2ドア (GM 07・08・77・87, ハッチバック等)",
+     "手動ベルト + 運転席・助手席エアバッグ (前席)", "LS1", "5.7L (346)", "V8", "SFI", "GM (シボレー, 米国・カナダ)"},
+    // 2000 Pontiac Grand Prix GTP, vPIC decode page on carlook.net.
+    {"1G2WR5216YF160755", "グランプリ GTP", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L67", "3.8L (231)", "V6", "SFI (スーパーチャージャー付)", "GM (ビュイック系 3800, 米国)"},
+    // 2004 Cadillac CTS-V, the calibration file list; restraint 7 is the rear side air
+    // bags of vPIC's 2000-2005 GM car schemas.
+    {"1G6DN57S040162128", "CTS-V", "4ドア セダン (GM 19・69)", "前席エアバッグ + 後席サイドエアバッグ",
+     "LS6", "5.7L (346)", "V8", "SFI", "GM (シボレー, 米国)"},
+    // Vehicles named with these VINs in public repositories' fixtures (each VIN passes
+    // the check digit): 1997 Cadillac DeVille with a V8 (a salvage-yard data file),
+    // 1998 Chevrolet Cavalier (a simulated-car table), 1999 Chevrolet Malibu sedan (a
+    // car-club fixture), 2002 Buick LeSabre (a repair-shop test), 2004 Chevrolet
+    // "Classic" fleet car, the Malibu Classic (a VIN-service mock).
+    {"1G6KD54Y1VU257147", "ドゥビル", "4ドア セダン (GM 19・69)", "前席 + サイドエアバッグ",
+     "LD8", "4.6L", "V8", "SFI (Northstar)", "GM (キャデラック Northstar, 米国)"},
+    {"1G1JC5246W7180425", "キャバリエ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "LN2", "2.2L (134)", "I4", "MFI・SFI", "GM (シボレー, 米国)"},
+    {"1G1ND52J8X6272941", "マリブ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "LG8", "3.1L (191)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
+    {"1G4HP54K62U201495", "ルセイバー カスタム", "4ドア セダン (GM 19・69)", "前席 + サイドエアバッグ",
+     "L36", "3.8L (231)", "V6", "SFI", "GM (ビュイック系 3800, 米国)"},
+    {"1G1ND52F14M587843", "マリブ クラシック", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L61", "2.2L", "I4", "SFI", "GM (Ecotec, 米国)"},
+    // 2007 Pontiac G5, the typical VIN of GM's 2007 Passenger Car VIN System card.
+    {"1G2AL15F877120231", "G5", "2ドア クーペ (GM 27・37・47・57)", "前席エアバッグ + 乗員センサー",
+     "L61", "2.2L", "I4", "SFI", "GM (Ecotec, 米国)"},
+    // 2008 Pontiac G8 built by Holden (the calibration file list): 6G2 takes the
+    // Pontiac car lines; Y is the G8 GT's 6.0 L L76, not the LD8 of GM's other cars.
+    {"6G2EC57Y18L120977", "G8", "4ドア セダン (GM 19・69)", "前席・サイド・ルーフ エアバッグ + 乗員センサー",
+     "L76", "6.0L (364)", "V8", "SFI (気筒休止)", "GM (シボレー V8)"},
+    // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample: a car make digit
+    // with truck-style characters 4 to 7 (D GVWR, A front drive, 0 series, 3 body).
+    {"3G5DA03E94S588069", "ランデブー 前輪駆動 (GVWR 5,001-6,000 lbs)", "MPV・SRV (シリーズ区分なし)",
+     "4ドア ユーティリティ (SUV)", "LA1", "3.4L (204)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
+};
+// clang-format on
+
+} // namespace
+
+TEST(RealGmCarVins, CarFieldsShowTheMeaningOfTheirMakeAndYear)
+{
+    for (const CarVin& c : kCarVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ASSERT_EQ(expectedCheckCharacter(c.vin), c.vin[8]) << "not a valid VIN";
+        FakeHost host;
+        TMainForm form(host, [] { return kShippedFile; });
+        form.setInputText(c.vin);
+        form.ButInputClick();
+        ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+
+        EXPECT_EQ(form.text(Field::Label_45C), c.line);
+        EXPECT_EQ(form.text(Field::Label_6C), c.body);
+        EXPECT_EQ(form.text(Field::Label_7C), c.restraint);
+        EXPECT_EQ(form.text(Field::Label_8_1C), c.rpo);
+        EXPECT_EQ(form.text(Field::Label_8_2C), c.litres);
+        EXPECT_EQ(form.text(Field::Label_8_3C), c.cylinders);
+        EXPECT_EQ(form.text(Field::Label_8_4C), c.fuel);
+        EXPECT_EQ(form.text(Field::Label_8_6C), c.origin);
+    }
+}
