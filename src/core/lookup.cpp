@@ -2,6 +2,7 @@
 #include "lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -225,7 +226,8 @@ struct TIniFile::Content {
     // double-byte characters exactly.
     std::size_t nameHash(std::string_view name) const
     {
-        std::uint64_t hash = 14695981039346656037u; // FNV-1a
+        // 64-bit FNV-1a also where std::size_t has 32 bits (32-bit Windows).
+        std::uint64_t hash = 14695981039346656037u;
         for (std::size_t pos = 0; pos < name.size();) {
             if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
                 hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
