@@ -676,6 +676,11 @@ RPO = {
     'LZ8': ('LZ8', '3.9L (237)', 'V6', 'SFI (可変バルブ)', 'GM (米国)'),
     'LX9': ('LX9', '3.5L (214)', 'V6', 'SFI', 'GM (米国)'),
     'LV6': ('LV6', '1.8L', 'I4', 'SFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    '4A-FE': ('4A-FE', '1.6L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    '4A-GE': ('4A-GE', '1.6L', 'I4', 'MFI (DOHC 16 バルブ)', 'トヨタ (NUMMI 向け)'),
+    '7A-FE': ('7A-FE', '1.8L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    'LP2': ('LP2', '1.0L', 'I3', 'MFI・SFI', 'スズキ (日本)'),
+    'LY8': ('LY8', '1.3L', 'I4', 'SFI', 'スズキ (日本)'),
     'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
     'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
     'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
@@ -795,7 +800,7 @@ ENGINES = [
     ('C', 2006, 2009, '1', {4: 'W'}, 'LS4'),
     ('C', 2006, 2008, '2', {4: 'W'}, 'LS4'),
     ('8', 2004, 2005, '1', {2: 'G'}, 'LX9'),
-    ('8', 1998, 2002, '1', {2: 'Y'}, 'LV6'),
+    ('8', 1998, 2002, '1', {1: '1', 2: 'Y'}, 'LV6'),
     ('8', 2003, 2009, '2', {2: 'Y'}, 'LV6'),
     # Saturn
     ('8', 1991, 1994, '8', {}, 'LK0'),
@@ -809,6 +814,13 @@ ENGINES = [
     ('1', 2006, 2009, '2', {}, 'LZ9'),
     ('1', 2006, 2007, '1', {4: 'Z'}, 'LZ9'),
     ('7', 2007, 2009, '8', {}, 'LY7'),
+    # NUMMI's Prizm (1Y1): Toyota's engine names, which vPIC gives for 1989-1997
+    ('6', 1989, 1997, '1', {1: '1', 2: 'Y'}, '4A-FE'),
+    ('5', 1989, 1992, '1', {1: '1', 2: 'Y'}, '4A-GE'),
+    ('8', 1993, 1997, '1', {1: '1', 2: 'Y'}, '7A-FE'),
+    # Suzuki's engines of the CAMI-built Metro (vPIC: 6 LP2 1.0 L, 2 LY8 1.3 L)
+    ('6', 1995, 2001, '1', {2: 'C'}, 'LP2'),
+    ('2', 1998, 2001, '1', {2: 'C'}, 'LY8'),
     # Holden-built Pontiac G8 (6G2, 2008-2009)
     ('Y', 2008, 2009, '2', {1: '6'}, 'L76'),
     ('7', 2008, 2009, '2', {1: '6'}, 'LY7'),
@@ -901,7 +913,7 @@ def sections_engine(vpic, report):
     for conditions, codes in grouped.items():
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
-        notes = ['; %s %s: GM engine codes (G1, G2, C1); vPIC displacement agrees (B1).'
+        notes = ['; %s %s: engine codes of GM tables (G1, G2, C1) and vPIC (B1), checked.'
                  % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
