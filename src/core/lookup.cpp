@@ -221,6 +221,8 @@ struct TIniFile::Content {
     // A power of two in size, at most half full. Flat, so a decoding's index costs
     // no allocation per section.
     std::vector<std::size_t> slots;
+    // The sections' names in UTF-8, made at the first ReadSections.
+    std::optional<std::vector<std::string>> sectionNames;
 
     // A hash of a name as namesEqual compares names: ASCII letters without case,
     // double-byte characters exactly.
@@ -460,18 +462,22 @@ TIniFile::Content& TIniFile::content()
     return *m_content;
 }
 
-std::vector<std::string> TIniFile::ReadSections()
+const std::vector<std::string>& TIniFile::ReadSections()
 {
+    static const std::vector<std::string> none;
     try {
         Content& file = content();
-        file.index();
-        std::vector<std::string> names;
-        names.reserve(file.sections.size());
-        for (const Content::Section& section : file.sections)
-            names.push_back(file.toUtf8(section.name));
-        return names;
+        if (!file.sectionNames) {
+            file.index();
+            std::vector<std::string> names;
+            names.reserve(file.sections.size());
+            for (const Content::Section& section : file.sections)
+                names.push_back(file.toUtf8(section.name));
+            file.sectionNames = std::move(names);
+        }
+        return *file.sectionNames;
     } catch (const std::bad_alloc&) {
-        return {};
+        return none;
     }
 }
 
