@@ -90,6 +90,15 @@ constexpr CarVin kCarVins[] = {
     // Pontiac car lines; Y is the G8 GT's 6.0 L L76, not the LD8 of GM's other cars.
     {"6G2EC57Y18L120977", "G8", "4ドア セダン (GM 19・69)", "前席・サイド・ルーフ エアバッグ + 乗員センサー",
      "L76", "6.0L (364)", "V8", "SFI (気筒休止)", "GM (シボレー V8)"},
+    // Cars the shared decode test names (their sources are cited there): a 1992 Geo
+    // Prizm built by NUMMI (Toyota's 4A-FE), a 1996 Chevrolet Lumina from Oshawa and
+    // a 1998 Cadillac Catera built by Opel.
+    {"1Y1SK5463NZ058407", "プリズム (ジオ, NUMMI 製)", "4ドア セダン (GM 19・69)", "自動ベルト (パッシブ)",
+     "4A-FE", "1.6L", "I4", "MFI (DOHC)", "トヨタ (NUMMI 向け)"},
+    {"2G1WL52M2T1187676", "ルミナ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L82", "3.1L (191)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
+    {"W06VR52R9WR220134", "カテラ", "4ドア セダン (GM 19・69)", "手動ベルト + 運転席・助手席エアバッグ (前席)",
+     "L81", "3.0L", "V6", "MFI・SFI (DOHC)", "オペル (ドイツ・英国)"},
     // 2004 Buick Rendezvous built in Mexico, the salvage-yard sample: a car make digit
     // with truck-style characters 4 to 7 (D GVWR, A front drive, 0 series, 3 body).
     {"3G5DA03E94S588069", "ランデブー 前輪駆動 (GVWR 5,001-6,000 lbs)", "MPV・SRV (シリーズ区分なし)",

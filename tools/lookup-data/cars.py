@@ -181,7 +181,12 @@ MODEL_GAPS = {'Lemans': [(1982, 1987)], 'Impala': [(1986, 1993), (1997, 1999)], 
 # them: vPIC's 1985-87 schemas repeat the 1988 front-drive W and H cars.
 KEY_YEARS = {('2', 'W'): [(1988, 2009)], ('3', 'W'): [(1988, 2009)], ('4', 'W'): [(1988, 2009)],
              ('2', 'H'): [(1987, 2009)], ('4', 'H'): [(1986, 2009)], ('3', 'H'): [(1986, 2009)],
-             ('2', 'T'): [(1985, 1987), (1988, 1993)]}
+             ('2', 'T'): [(1985, 1987), (1988, 1993)],
+             ('2', 'G'): [(1985, 1987)], ('3', 'G'): [(1985, 1988), (1995, 2003)],
+             ('4', 'G'): [(1985, 1987), (1995, 1999)]}
+
+# Keys vPIC gives for years GM did not use them (make, key, first, last).
+LINE_DROPS = [('1', 'YZ', 1985, 1989), ('1', 'YZ', 1996, 1996)]
 
 
 def on_sale(model, year):
@@ -213,6 +218,8 @@ SERIES_JA = {
     'Hybrid': 'ハイブリッド', 'BAS Hybrid': 'ハイブリッド', 'BAS Hybrid (&1HY)': 'ハイブリッド', 'Super Series': 'スーパー',
     'Espirit': 'エスプリ', 'Coupe': 'クーペ', 'Sedan': 'セダン', 'Wagon': 'ワゴン', 'Convertible': 'コンバーチブル',
     'Red Line Coupe': 'レッドライン', 'Coupe Red Line': 'レッドライン',
+    'Classic Brougham & Brougham LS': 'クラシック ブロアム', 'Classic LS & Classic LTZ': 'クラシック LS・LTZ',
+    'Classic & Classic Wagon': 'クラシック',
 }
 for code in ('1LS', '1LT', '2LT', 'CS', 'CX', 'CXL', 'CXS', 'ER', 'GL', 'GLS', 'GS', 'GSE', 'GSi', 'GT', 'GT/GTP',
              'GT1', 'GT2', 'GTP', 'GTZ', 'GX', 'GXP', 'LE', 'LJ', 'LS', 'LSi', 'LT', 'LTZ', 'LX', 'RS', 'S', 'SE',
@@ -233,6 +240,9 @@ LINE_FIXES = [
     ('1', 'YY', 1985, 2009, 'コルベット'),
     ('1', 'WF', 2000, 2005, 'インパラ'),
     ('1', 'WW', 1995, 2005, 'モンテカルロ LS'),
+    ('1', 'YZ', 1990, 1995, 'コルベット ZR-1'),
+    ('2', 'HX', 1987, 1991, 'ボンネビル'),
+    ('2', 'HY', 1987, 1991, 'ボンネビル'),
     ('2', 'FS', 1985, 2002, 'ファイヤーバード'),
     ('2', 'FW', 1985, 1992, 'ファイヤーバード トランザム'),
     ('2', 'FV', 1993, 2002, 'ファイヤーバード フォーミュラ・トランザム'),
@@ -244,6 +254,7 @@ OLD_SERIES_FIXES = [
     ('1', 'P', 1982, 1984, 'カマロ スポーツクーペ (Z28 含む)'),
     ('1', 'S', 1981, 1984, 'カマロ ベルリネッタ'),
     ('1', 'P', 1981, 1981, 'カマロ スポーツクーペ'),
+    ('1', 'W', 1982, 1983, 'マリブ / セレブリティ'),
     ('1', 'L', 1981, 1984, 'インパラ'),
     ('1', 'N', 1981, 1984, 'カプリス クラシック'),
     ('1', 'Y', 1981, 1982, 'コルベット'),
@@ -353,6 +364,9 @@ def line_table(vpic):
                         table[make][restraint + key[1]][year] = text
                 else:
                     table[make][key][year] = text
+    for make, key, first, last in LINE_DROPS:
+        for year in range(first, last + 1):
+            table[make][key].pop(year, None)
     for make, key, first, last, text in LINE_FIXES:
         for year in range(first, last + 1):
             table[make][key][year] = text
@@ -399,6 +413,7 @@ def sections_45(vpic):
                 '; %s, model years %s, body %s in character 6: vPIC names the model by'
                 % (MAKE_NAMES[make], year_span(years), digit),
                 '; car line and body (vPIC GM passenger-car schemas of WMI 1G%s).' % make], entries))
+    out.extend(sections_partners())
     out.extend(sections_crossovers())
     for make in sorted(table):
         per_year = collections.OrderedDict()
@@ -417,10 +432,9 @@ def sections_45(vpic):
             layout = ('character 4 restraint (A B C), 5 series' if years[-1] <= 1984
                       else 'characters 4-5 car line and series')
             out.append((header('45', ((3, make), (10, year_codes(years)))), [
-                '; %s, model years %s (%s): vPIC GM passenger-car'
-                % (MAKE_NAMES[make], year_span(years), layout),
-                '; schemas of WMI 1G%s for those years (Model, Series, Trim), corrected and' % make,
-                '; completed from GM VIN tables (G1, C1).'], keys))
+                '; %s %s (%s): vPIC 1G%s car schemas of those years'
+                % (MAKE_NAMES[make], year_span(years), layout, make),
+                '; (Model, Series, Trim; B1), corrected from GM VIN tables (G1, C1).'], keys))
     return out
 
 
@@ -430,6 +444,29 @@ def sections_45(vpic):
 # schemas (D[AB]*3: Rendezvous or Aztek, series SRV, four-door utility); the drive
 # letters (A front drive, B Versatrak all-wheel drive) from enthusiast VIN pages (C1).
 CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 2006), 'アズテック')]
+
+
+# Chevrolet (and Geo) cars built by GM's partners, whose car lines vPIC files under
+# the partner's WMI: NUMMI's Prizm (1Y1, 1989-2002), Isuzu's Storm (J81, 1990-93),
+# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94). vPIC schemas of those WMIs (B1).
+PARTNER_LINES = [
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1989, 1998), [('SK', 'プリズム (ジオ, NUMMI 製)'),
+                                                         ('SL', 'プリズム (ジオ, NUMMI 製)')]),
+    ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1998, 2003), [('SK', 'プリズム (シボレー, NUMMI 製)')]),
+    ('Storm', ((1, 'J'), (2, '8'), (3, '1')), range(1990, 1994), [('RF', 'ストーム (ジオ, いすゞ製)'),
+                                                         ('RT', 'ストーム GSi (ジオ, いすゞ製)')]),
+    ('Metro', ((3, '1'),), range(1989, 1995), [('MR', 'メトロ (ジオ, スズキ・CAMI 製)'),
+                                      ('MS', 'メトロ (ジオ, スズキ・CAMI 製)')]),
+]
+
+
+def sections_partners():
+    out = []
+    for name, conditions, years, keys in PARTNER_LINES:
+        out.append((header('45', conditions + ((10, year_codes(years)),)), [
+            '; %s built by a partner of GM, %s: vPIC schemas of the partner WMI (B1).'
+            % (name, year_span(list(years)))], collections.OrderedDict(keys)))
+    return out
 
 
 def sections_crossovers():
@@ -639,6 +676,11 @@ RPO = {
     'LZ8': ('LZ8', '3.9L (237)', 'V6', 'SFI (可変バルブ)', 'GM (米国)'),
     'LX9': ('LX9', '3.5L (214)', 'V6', 'SFI', 'GM (米国)'),
     'LV6': ('LV6', '1.8L', 'I4', 'SFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    '4A-FE': ('4A-FE', '1.6L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    '4A-GE': ('4A-GE', '1.6L', 'I4', 'MFI (DOHC 16 バルブ)', 'トヨタ (NUMMI 向け)'),
+    '7A-FE': ('7A-FE', '1.8L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    'LP2': ('LP2', '1.0L', 'I3', 'MFI・SFI', 'スズキ (日本)'),
+    'LY8': ('LY8', '1.3L', 'I4', 'SFI', 'スズキ (日本)'),
     'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
     'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
     'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
@@ -758,7 +800,7 @@ ENGINES = [
     ('C', 2006, 2009, '1', {4: 'W'}, 'LS4'),
     ('C', 2006, 2008, '2', {4: 'W'}, 'LS4'),
     ('8', 2004, 2005, '1', {2: 'G'}, 'LX9'),
-    ('8', 1998, 2002, '1', {2: 'Y'}, 'LV6'),
+    ('8', 1998, 2002, '1', {1: '1', 2: 'Y'}, 'LV6'),
     ('8', 2003, 2009, '2', {2: 'Y'}, 'LV6'),
     # Saturn
     ('8', 1991, 1994, '8', {}, 'LK0'),
@@ -772,6 +814,13 @@ ENGINES = [
     ('1', 2006, 2009, '2', {}, 'LZ9'),
     ('1', 2006, 2007, '1', {4: 'Z'}, 'LZ9'),
     ('7', 2007, 2009, '8', {}, 'LY7'),
+    # NUMMI's Prizm (1Y1): Toyota's engine names, which vPIC gives for 1989-1997
+    ('6', 1989, 1997, '1', {1: '1', 2: 'Y'}, '4A-FE'),
+    ('5', 1989, 1992, '1', {1: '1', 2: 'Y'}, '4A-GE'),
+    ('8', 1993, 1997, '1', {1: '1', 2: 'Y'}, '7A-FE'),
+    # Suzuki's engines of the CAMI-built Metro (vPIC: 6 LP2 1.0 L, 2 LY8 1.3 L)
+    ('6', 1995, 2001, '1', {2: 'C'}, 'LP2'),
+    ('2', 1998, 2001, '1', {2: 'C'}, 'LY8'),
     # Holden-built Pontiac G8 (6G2, 2008-2009)
     ('Y', 2008, 2009, '2', {1: '6'}, 'L76'),
     ('7', 2008, 2009, '2', {1: '6'}, 'LY7'),
@@ -864,9 +913,8 @@ def sections_engine(vpic, report):
     for conditions, codes in grouped.items():
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
-        notes = ['; %s, model years %s: GM engine codes (G1, G2, C1), checked against'
-                 % (' '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years)),
-                 '; the displacement in vPIC for the same make, year and code (B1).']
+        notes = ['; %s %s: engine codes of GM tables (G1, G2, C1) and vPIC (B1), checked.'
+                 % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
