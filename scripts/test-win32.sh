@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Cross-builds the Windows program and its tests into ${WIN32_BUILD_DIR:-build-win32}
-# and runs them under Wine without a display: the core's tests, then the
-# black-box tests of the real zodavavi.exe from a second Windows process, under
-# a Japanese code page. scripts/install-win32-deps.sh installs what it needs.
+# Cross-builds the Windows program and its tests, 32-bit into
+# ${WIN32_BUILD_DIR:-build-win32} (the program users download) and 64-bit into
+# ${WIN64_BUILD_DIR:-build-win64}, and runs them under Wine without a display:
+# the core's tests, the black-box tests of the real zodavavi.exe from a second
+# Windows process under a Japanese code page, and (32-bit) the installer.
+# scripts/install-win32-deps.sh installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${WIN32_BUILD_DIR:-build-win32}
+build64=${WIN64_BUILD_DIR:-build-win64}
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
     -DZODAVAVI_WERROR=ON
 cmake --build "$build"
+cmake -S . -B "$build64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DZODAVAVI_WERROR=ON
+cmake --build "$build64"
 
+# One Wine prefix (in the 32-bit build tree) runs both.
 source scripts/wine.sh
 trap stop_wine EXIT
 start_wine "$build" null
 ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build64" --output-on-failure

@@ -229,16 +229,16 @@ class VinLookup {
 public:
     VinLookup(TIniFile& ini, std::span<const std::string_view> vinCharacters) : m_ini(ini)
     {
-        for (std::string& name : ini.ReadSections()) {
+        for (const std::string& name : ini.ReadSections()) {
             if (const std::optional<std::string_view> base = baseIfConditionsHold(name, vinCharacters))
-                m_applying[foldedAscii(*base)].push_back(std::move(name));
+                m_applying[foldedAscii(*base)].push_back(name);
         }
     }
 
     std::string read(std::string_view section, std::string_view key)
     {
         if (const auto found = m_applying.find(foldedAscii(section)); found != m_applying.end()) {
-            for (const std::string& name : found->second) {
+            for (const std::string_view name : found->second) {
                 if (m_ini.ValueExists(name, key))
                     return m_ini.ReadString(name, key, kFallbackText);
             }
@@ -249,7 +249,8 @@ public:
 private:
     TIniFile& m_ini;
     // The conditional sections whose conditions hold, by their folded plain name, in file order.
-    std::unordered_map<std::string, std::vector<std::string>> m_applying;
+    // The names are views into the reader's section list, which outlives this.
+    std::unordered_map<std::string, std::vector<std::string_view>> m_applying;
 };
 
 } // namespace

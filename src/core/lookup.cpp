@@ -2,6 +2,7 @@
 #include "lookup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -220,12 +221,15 @@ struct TIniFile::Content {
     // A power of two in size, at most half full. Flat, so a decoding's index costs
     // no allocation per section.
     std::vector<std::size_t> slots;
+    // The sections' names in UTF-8, made at the first ReadSections.
+    std::optional<std::vector<std::string>> sectionNames;
 
     // A hash of a name as namesEqual compares names: ASCII letters without case,
     // double-byte characters exactly.
     std::size_t nameHash(std::string_view name) const
     {
-        std::uint64_t hash = 14695981039346656037u; // FNV-1a
+        // 64-bit FNV-1a also where std::size_t has 32 bits (32-bit Windows).
+        std::uint64_t hash = 14695981039346656037u;
         for (std::size_t pos = 0; pos < name.size();) {
             if (static_cast<unsigned char>(name[pos]) < 0x80) { // ASCII, the usual case
                 hash = (hash ^ static_cast<unsigned char>(asciiLower(name[pos]))) * 1099511628211u;
@@ -458,18 +462,22 @@ TIniFile::Content& TIniFile::content()
     return *m_content;
 }
 
-std::vector<std::string> TIniFile::ReadSections()
+const std::vector<std::string>& TIniFile::ReadSections()
 {
+    static const std::vector<std::string> none;
     try {
         Content& file = content();
-        file.index();
-        std::vector<std::string> names;
-        names.reserve(file.sections.size());
-        for (const Content::Section& section : file.sections)
-            names.push_back(file.toUtf8(section.name));
-        return names;
+        if (!file.sectionNames) {
+            file.index();
+            std::vector<std::string> names;
+            names.reserve(file.sections.size());
+            for (const Content::Section& section : file.sections)
+                names.push_back(file.toUtf8(section.name));
+            file.sectionNames = std::move(names);
+        }
+        return *file.sectionNames;
     } catch (const std::bad_alloc&) {
-        return {};
+        return none;
     }
 }
 

@@ -69,7 +69,8 @@ public:
 
     // The names of the file's sections in file order; of sections with the same
     // name (without regard to ASCII case) only the first, the one look-ups search.
-    std::vector<std::string> ReadSections();
+    // Made once per reader: many decodings through one reader share it.
+    const std::vector<std::string>& ReadSections();
 
     // True when `section` exists and holds `key`, even with an empty value.
     bool ValueExists(std::string_view section, std::string_view key);

@@ -806,3 +806,42 @@ TEST(Win32Window, LayoutScalesWithTheDpi)
         }
     }
 }
+
+// What Windows reads from the file itself: the version resource (1.1.0.0, Japanese,
+// code page 932), the icon and the manifest (visual styles, per-monitor dpi).
+TEST(Win32Program, VersionIconAndManifest)
+{
+    const std::wstring exe = fs::path(ZODAVAVI_EXE).wstring();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> info(size);
+    ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, info.data()));
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\\\", reinterpret_cast<void**>(&fixed), &length));
+    EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(1, 1));
+    EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, 0));
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(1, 1));
+    WORD* translation = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\\\VarFileInfo\\\\Translation", reinterpret_cast<void**>(&translation),
+                               &length));
+    EXPECT_EQ(translation[0], 0x0411);
+    EXPECT_EQ(translation[1], 932);
+    wchar_t* productVersion = nullptr;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\\\StringFileInfo\\\\041103A4\\\\ProductVersion",
+                               reinterpret_cast<void**>(&productVersion), &length));
+    EXPECT_EQ(std::wstring(productVersion), L"1.1.0.0");
+
+    const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    EXPECT_NE(FindResourceW(module, L"MAINICON", reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)), nullptr);
+    const HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_MANIFEST));
+    ASSERT_NE(manifest, nullptr);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(module, manifest))),
+                           SizeofResource(module, manifest));
+    EXPECT_NE(text.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+    EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
+    EXPECT_NE(text.find("asInvoker"), std::string::npos);
+    FreeLibrary(module);
+}
