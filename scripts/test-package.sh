@@ -49,10 +49,19 @@ if [ "${1:-}" = --in-root ]; then
     # /etc is laid over the machine's (a read-only overlay, so that the folder
     # exists there), and the root's folder itself bound onto it, so that every
     # change dpkg makes shows at once. The namespace's end undoes both.
+    # Where the machine allows no such mounts (a container without the right, a
+    # chroot whose root is no mount point), the programs are not started through
+    # the link: zodavavi-decode reads the conffile by its path instead, and the
+    # link itself is checked by its target.
+    through_link=1
     mount_root_etc() {
-        mount -t overlay overlay -o "lowerdir=$root/etc:/etc" /etc &&
-            mount --bind "$root/etc/zodavavi" /etc/zodavavi ||
-            fail "cannot lay the throw-away root's /etc/zodavavi over /etc"
+        if [ -n "${ZODAVAVI_NO_MOUNT_NAMESPACE:-}" ] ||
+            ! { mount -t overlay overlay -o "lowerdir=$root/etc:/etc" /etc 2>/dev/null &&
+                mount --bind "$root/etc/zodavavi" /etc/zodavavi; }; then
+            through_link=
+            echo "note: this machine lets the test lay no folder over /etc; the installed programs" \
+                "are not started through the link, zodavavi-decode reads the conffile by its path"
+        fi
     }
 
     # Starts the installed program as the desktop entry does, presses Test and
@@ -96,6 +105,12 @@ if [ "${1:-}" = --in-root ]; then
     # What both programs show as the sample VIN's country, which must be $1.
     expect_country() {
         local shown
+        if [ -z "$through_link" ]; then
+            shown=$("$root/usr/bin/zodavavi-decode" --lookup "$conffile" 1G1JS52MXW8904713 | tr -d '\r' |
+                sed -n 's/^COUNTRY:[[:space:]]*//p')
+            [ "$shown" = "$1" ] || fail "$2: the conffile gives COUNTRY \"$shown\", not \"$1\""
+            return
+        fi
         shown=$(country_shown)
         [ "$shown" = "$1" ] || fail "$2: the installed program shows COUNTRY \"$shown\", not \"$1\""
         if [ -e "$root/usr/bin/zodavavi-decode" ]; then
@@ -177,4 +192,8 @@ namespace=(unshare --mount --propagation private)
 if [ "$(id -u)" -ne 0 ]; then
     namespace+=(--map-root-user)
 fi
-"${namespace[@]}" "$0" --in-root "$(realpath "$deb")"
+if "${namespace[@]}" true 2>/dev/null; then
+    "${namespace[@]}" "$0" --in-root "$(realpath "$deb")"
+else
+    ZODAVAVI_NO_MOUNT_NAMESPACE=1 "$0" --in-root "$(realpath "$deb")"
+fi
