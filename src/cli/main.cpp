@@ -58,7 +58,7 @@ void printUsage()
         "  -h, --help            show this help and exit\n"
         "  -V, --version         show the version and exit\n"
         "\n"
-        "Output is UTF-8 (on a Windows console: shown as the console's characters).\n"
+        "Output and messages are UTF-8 (a Windows console window shows them as text).\n"
         "\n"
         "Exit status: 0 when every VIN was decoded (or no file has a problem), 1 when\n"
         "some VIN failed the check (or a file has a problem), 2 on a usage error, a\n"
