@@ -1,27 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Cross-building for 32-bit Windows (i686) with Debian's mingw-w64, posix thread
-# model: GCC's default win32 model has no std::mutex, which GoogleTest needs.
-# Tests run under Wine. Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-building for 32-bit Windows (i686) with Debian's mingw-w64; the programs
+# run on 32- and 64-bit Windows, and their tests under 32-bit Wine (wine32:i386).
+# Use: cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(ZODAVAVI_MINGW_TRIPLET i686-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${ZODAVAVI_MINGW_TRIPLET}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${ZODAVAVI_MINGW_TRIPLET}-g++-posix)
-set(CMAKE_RC_COMPILER ${ZODAVAVI_MINGW_TRIPLET}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${ZODAVAVI_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Statically linked: the programs need no DLL of the compiler's beside them and
-# import only system DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# The 32-bit programs run under 32-bit Wine (wine32:i386); the caller sets
-# WINEPREFIX to a prefix of its own.
-find_program(ZODAVAVI_WINE wine)
-if(ZODAVAVI_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${ZODAVAVI_WINE})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

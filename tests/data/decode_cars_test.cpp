@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "Main.h"
-#include "fake_host.h"
+#include "shipped_form.h"
 
 using namespace zodavavi;
 
 namespace {
 
-const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
 
 struct CarVin {
     std::string_view vin;
@@ -112,12 +111,9 @@ TEST(RealGmCarVins, CarFieldsShowTheMeaningOfTheirMakeAndYear)
 {
     for (const CarVin& c : kCarVins) {
         SCOPED_TRACE(std::string(c.vin));
-        ASSERT_EQ(expectedCheckCharacter(c.vin), c.vin[8]) << "not a valid VIN";
-        FakeHost host;
-        TMainForm form(host, [] { return kShippedFile; });
-        form.setInputText(c.vin);
-        form.ButInputClick();
-        ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
 
         EXPECT_EQ(form.text(Field::Label_45C), c.line);
         EXPECT_EQ(form.text(Field::Label_6C), c.body);

@@ -13,13 +13,12 @@
 #include <string_view>
 
 #include "Main.h"
-#include "fake_host.h"
+#include "shipped_form.h"
 
 using namespace zodavavi;
 
 namespace {
 
-const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
 
 // The texts of LabelVinSystem: the layout of characters 4 to 8.
 constexpr std::string_view kCars = "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン";
@@ -157,12 +156,9 @@ TEST(RealGmVins, DecodeToWhatTheirSourcesState)
 {
     for (const RealVin& c : kRealVins) {
         SCOPED_TRACE(std::string(c.vin));
-        ASSERT_EQ(expectedCheckCharacter(c.vin), c.vin[8]) << "not a valid VIN";
-        FakeHost host;
-        TMainForm form(host, [] { return kShippedFile; });
-        form.setInputText(c.vin);
-        form.ButInputClick();
-        ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
 
         EXPECT_EQ(form.text(Field::LabelCountry), c.country);
         EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
@@ -183,10 +179,10 @@ TEST(RealGmVins, DecodeToWhatTheirSourcesState)
 // file names the J-body line without a confirmed series, then the older meaning).
 TEST(RealGmVins, SampleOfTheTestButtonDecodesSensibly)
 {
-    FakeHost host;
-    TMainForm form(host, [] { return kShippedFile; });
-    form.Button2Click();
-    ASSERT_TRUE(host.messages.empty());
+    ShippedForm shipped;
+    shipped.form.Button2Click();
+    ASSERT_TRUE(shipped.host.messages.empty()) << shipped.message();
+    const TMainForm& form = shipped.form;
     EXPECT_EQ(form.text(Field::LabelCountry), kUsa);
     EXPECT_EQ(form.text(Field::LabelMANUFACTUER), kGm);
     EXPECT_EQ(form.text(Field::LabelMAKE), "シボレー (乗用車)");
@@ -206,10 +202,9 @@ TEST(RealGmVins, SampleOfTheTestButtonDecodesSensibly)
 // A truck VIN fills the three lines of Label_45C from their own sections.
 TEST(RealGmVins, TruckVinFillsTheThreeLinesOfItsWeightBrakeAndChassisField)
 {
-    FakeHost host;
-    TMainForm form(host, [] { return kShippedFile; });
-    form.setInputText("1GCEK19T96Z235844");
-    form.ButInputClick();
+    ShippedForm shipped;
+    ASSERT_TRUE(shipped.enter("1GCEK19T96Z235844")) << shipped.message();
+    const TMainForm& form = shipped.form;
     EXPECT_EQ(form.text(Field::Label_45C), "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)");
     EXPECT_EQ(form.text(Field::Label_6C), "1/2 トン (1500 等)");
     EXPECT_EQ(form.text(Field::Label_7C), "エクステンデッド キャブ");

@@ -10,13 +10,12 @@
 #include <string_view>
 
 #include "Main.h"
-#include "fake_host.h"
+#include "shipped_form.h"
 
 using namespace zodavavi;
 
 namespace {
 
-const std::filesystem::path kShippedFile = ZODAVAVI_SHIPPED_LOOKUP_FILE;
 
 struct TruckVin {
     std::string_view vin;
@@ -147,12 +146,9 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 {
     for (const TruckVin& c : kTruckVins) {
         SCOPED_TRACE(std::string(c.vin));
-        ASSERT_EQ(expectedCheckCharacter(c.vin), c.vin[8]) << "not a valid VIN";
-        FakeHost host;
-        TMainForm form(host, [] { return kShippedFile; });
-        form.setInputText(c.vin);
-        form.ButInputClick();
-        ASSERT_TRUE(host.messages.empty()) << host.messages.front();
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
 
         EXPECT_EQ(form.text(Field::Label_45C), c.line);
         EXPECT_EQ(form.text(Field::Label_6C), c.series);
@@ -195,11 +191,9 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));
-        ASSERT_EQ(expectedCheckCharacter(c.vin), c.vin[8]);
-        FakeHost host;
-        TMainForm form(host, [] { return kShippedFile; });
-        form.setInputText(c.vin);
-        form.ButInputClick();
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
         EXPECT_EQ(form.text(c.field), c.expected);
     }
 }

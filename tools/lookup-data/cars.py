@@ -448,13 +448,22 @@ CROSSOVERS = [('5', range(2002, 2008), 'ランデブー'), ('7', range(2001, 200
 
 # Chevrolet (and Geo) cars built by GM's partners, whose car lines vPIC files under
 # the partner's WMI: NUMMI's Prizm (1Y1, 1989-2002), Isuzu's Storm (J81, 1990-93),
-# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94). vPIC schemas of those WMIs (B1).
+# Suzuki's and CAMI's Metro (JG1, 2C1, 1989-94), and Suzuki's cars built by GM
+# Daewoo (KL5: Forenza and its hatchback Reno by body 6, Verona). vPIC schemas of
+# those WMIs (B1: Verona and the trims), model names from Suzuki's line-up (C1).
 PARTNER_LINES = [
     ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1989, 1998), [('SK', 'プリズム (ジオ, NUMMI 製)'),
                                                          ('SL', 'プリズム (ジオ, NUMMI 製)')]),
     ('Prizm', ((1, '1'), (2, 'Y'), (3, '1')), range(1998, 2003), [('SK', 'プリズム (シボレー, NUMMI 製)')]),
     ('Storm', ((1, 'J'), (2, '8'), (3, '1')), range(1990, 1994), [('RF', 'ストーム (ジオ, いすゞ製)'),
                                                          ('RT', 'ストーム GSi (ジオ, いすゞ製)')]),
+    ('Reno', ((1, 'K'), (2, 'L'), (3, '5'), (6, '6')), range(2005, 2009), [
+        ('JD', 'レノ (スズキ, GM 大宇製)'), ('JJ', 'レノ (スズキ, GM 大宇製)')]),
+    ('Forenza', ((1, 'K'), (2, 'L'), (3, '5')), range(2004, 2009), [
+        ('JD', 'フォレンザ (スズキ, GM 大宇製)'), ('JJ', 'フォレンザ (スズキ, GM 大宇製)')]),
+    ('Verona', ((1, 'K'), (2, 'L'), (3, '5')), range(2004, 2007), [
+        ('VD', 'ベローナ GL (スズキ, GM 大宇製)'), ('VJ', 'ベローナ S (スズキ, GM 大宇製)'),
+        ('VM', 'ベローナ EX (スズキ, GM 大宇製)')]),
     ('Metro', ((3, '1'),), range(1989, 1995), [('MR', 'メトロ (ジオ, スズキ・CAMI 製)'),
                                       ('MS', 'メトロ (ジオ, スズキ・CAMI 製)')]),
 ]
@@ -472,7 +481,7 @@ def sections_partners():
 def sections_crossovers():
     out = []
     for make, years, name in CROSSOVERS:
-        out.append((header('45', ((3, make), (10, year_codes(years)))), [
+        out.append((header('45', ((1, '3'), (3, make), (10, year_codes(years)))), [
             '; %s, model years %s: characters 4-5 GVWR and chassis (truck style); vPIC'
             % (MAKE_NAMES[make], year_span(list(years))),
             '; 3G%s schemas of those years (Model); drive letters A and B from C1.' % make],
@@ -484,11 +493,11 @@ def sections_crossovers():
 def sections_crossover_body():
     makes = ''.join(m for m, _, _ in CROSSOVERS)
     years = sorted(set(y for _, ys, _ in CROSSOVERS for y in ys))
-    return ([(header('6', ((3, makes), (10, year_codes(years)))), [
+    return ([(header('6', ((1, '3'), (3, makes), (10, year_codes(years)))), [
                 '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 6 is the series',
                 '; (vPIC: SRV, no payload series).'],
               collections.OrderedDict([('0', 'MPV・SRV (シリーズ区分なし)')]))],
-            [(header('7', ((3, makes), (10, year_codes(years)))), [
+            [(header('7', ((1, '3'), (3, makes), (10, year_codes(years)))), [
                 '; Rendezvous and Aztek (3G5, 3G7), 2001-2007: character 7 is the body',
                 '; (vPIC: four-door sport utility).'],
               collections.OrderedDict([('3', '4ドア ユーティリティ (SUV)')]))])
@@ -537,15 +546,21 @@ def sections_new_body():
         '; 1987-2009 cars of the six car divisions (not the 3G5 and 3G7 crossovers,',
         '; which carry a truck-style series here): body style by character 6.',
         '; Sources: G2 (GM style numbers), B1 (vPIC Body Class and Doors of the',
-        '; 1987-2009 GM car schemas: 1 coupe, 3 convertible, 5 sedan, 8 and 9 wagon).'],
+        '; 1987-2009 GM car schemas: 1 coupe, 3 convertible, 5 sedan, 6 sedan or',
+        '; hatchback by car line, 8 and 9 wagon).'],
         collections.OrderedDict([
             ('1', '2ドア クーペ (GM 27・37・47・57)'),
             ('2', '2ドア (GM 07・08・77・87, ハッチバック等)'),
             ('3', '2ドア コンバーチブル (GM 67)'),
             ('5', '4ドア セダン (GM 19・69)'),
+            ('6', '4ドア セダン・ハッチバック (GM 26・29・48・68)'),
             ('8', '4ドア ステーションワゴン (GM 35)'),
             ('9', '4ドア ステーションワゴン (GM 75)'),
-        ]))]
+        ])),
+        (header('6', ((3, '123468'), (10, year_codes(range(2007, 2010))))), [
+            '; 2007-2009 cars: 7 four-door MPV (G2, the 2007 card; vPIC 2007-09 GM car',
+            '; schemas: four-door MPV, B1).'],
+         collections.OrderedDict([('7', '4ドア MPV (GM 06・46)')]))]
 
 
 def sections_new_restraint():
@@ -681,6 +696,12 @@ RPO = {
     '7A-FE': ('7A-FE', '1.8L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
     'LP2': ('LP2', '1.0L', 'I3', 'MFI・SFI', 'スズキ (日本)'),
     'LY8': ('LY8', '1.3L', 'I4', 'SFI', 'スズキ (日本)'),
+    'LM1': ('LM1', '5.7L (350)', 'V8', '4 バレル キャブレター', 'GM (シボレー, 米国)'),
+    'LH7': ('LH7', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
+    'LL1': ('LL1', '2.8L (173)', 'V6', '2 バレル キャブレター (H.O.)', 'GM (シボレー, 米国)'),
+    'LAT': ('LAT', '2.4L', 'I4', 'SFI (BAS ハイブリッド)', 'GM (Ecotec, 米国)'),
+    'L34': ('L34', '2.0L', 'I4', 'MFI (DOHC)', 'GM 大宇 (韓国)'),
+    'LBK': ('LBK', '2.5L', 'I6', 'MFI (DOHC)', 'GM 大宇 (韓国)'),
     'L76': ('L76', '6.0L (364)', 'V8', 'SFI (気筒休止)', 'GM (シボレー V8)'),
     'LC4': ('LC4', '4.1L (252)', 'V6', '4 バレル キャブレター', 'GM (ビュイック, 米国)'),
     'LT8': ('LT8', '4.1L (250)', 'V8', 'TBI (HT4100)', 'GM (キャデラック, 米国)'),
@@ -733,6 +754,10 @@ ENGINES = [
     ('E', 1988, 1992, '12', {}, 'LO3'),
     ('J', 1981, 1982, '1', {}, 'L39'),
     ('K', 1981, 1984, '1', {}, 'LC3'),
+    ('L', 1981, 1981, '1', {}, 'LM1'),
+    ('6', 1982, 1985, '1', {}, 'LM1'),
+    ('Z', 1981, 1984, '1234', {}, 'LH7'),
+    ('L', 1983, 1984, '12', {}, 'LL1'),
     ('2', 1982, 1986, '12', {}, 'LQ9'),
     ('1', 1982, 1984, '12', {}, 'LC1'),
     ('S', 1985, 1989, '12', {}, 'LB8'),
@@ -789,7 +814,10 @@ ENGINES = [
     ('J', 1999, 2005, '1234', {}, 'LG8'),
     ('X', 1991, 1997, '123', {}, 'LQ1'),
     ('E', 1999, 2005, '1234', {}, 'LA1'),
-    ('E', 2001, 2005, '57', {}, 'LA1'),
+    ('E', 2001, 2005, '57', {1: '3'}, 'LA1'),
+    # Suzuki cars built by GM Daewoo (KL5, 2004-2008; vPIC KL5 and GM car schemas)
+    ('Z', 2004, 2008, '5', {1: 'K'}, 'L34'),
+    ('L', 2004, 2006, '5', {1: 'K'}, 'LBK'),
     ('4', 1992, 2002, '12', {}, 'LN2'),
     ('T', 1996, 2005, '1234', {}, 'LD9'),
     ('F', 2000, 2008, '1238', {}, 'L61'),
@@ -814,6 +842,9 @@ ENGINES = [
     ('1', 2006, 2009, '2', {}, 'LZ9'),
     ('1', 2006, 2007, '1', {4: 'Z'}, 'LZ9'),
     ('7', 2007, 2009, '8', {}, 'LY7'),
+    ('7', 2008, 2009, '12', {}, 'LY7'),
+    ('7', 2005, 2009, '4', {}, 'LY7'),
+    ('5', 2007, 2009, '18', {}, 'LAT'),
     # NUMMI's Prizm (1Y1): Toyota's engine names, which vPIC gives for 1989-1997
     ('6', 1989, 1997, '1', {1: '1', 2: 'Y'}, '4A-FE'),
     ('5', 1989, 1992, '1', {1: '1', 2: 'Y'}, '4A-GE'),
@@ -836,6 +867,10 @@ ENGINES = [
 # LD8 4.6 L, which no G8 had, and its 2009 note says Y was coded twice).
 GM_OVER_VPIC = {('8', 'L24'), ('9', 'L37'), ('1', 'LZ4'), ('8', 'LZ8'), ('Y', 'L76')}
 
+# Model years each car make (character 3) was built.
+MAKE_YEARS = {'1': (1981, 2009), '2': (1981, 2009), '3': (1981, 2004), '4': (1981, 2009), '5': (2002, 2009),
+              '6': (1981, 2009), '7': (2001, 2009), '8': (1991, 2009)}
+
 VPIC_WMI = {'1': '1G1', '2': '1G2', '3': '1G3', '4': '1G4', '5': '3G5', '6': '1G6', '7': '3G7', '8': '1G8'}
 
 
@@ -845,6 +880,8 @@ def vpic_displacements(vpic, make, year, code, extra):
         wmi = '5Y2' if make == '2' else '1Y1'
     if extra.get(1) == '6':
         wmi = '6G' + make
+    if extra.get(1) == 'K':
+        wmi = 'KL' + make
     found = set()
     for p, name, value in vpic.patterns(wmi, year):
         if name == 'Displacement (L)' and code in p.get(8, set()):
@@ -859,6 +896,8 @@ def checked_engines(vpic, report):
         litres = float(RPO[rpo][1].split('L')[0])
         for make in makes:
             for year in range(first, last + 1):
+                if not MAKE_YEARS[make][0] <= year <= MAKE_YEARS[make][1]:
+                    continue
                 found = vpic_displacements(vpic, make, year, code, extra)
                 if found and litres not in found and (code, rpo) not in GM_OVER_VPIC:
                     report.append('engine %s %d make %s %s: vPIC says %s L, left out'
@@ -914,7 +953,7 @@ def sections_engine(vpic, report):
         makes = dict(conditions)[3]
         years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
         notes = ['; %s %s: engine codes of GM tables (G1, G2, C1) and vPIC (B1), checked.'
-                 % (', '.join(MAKE_NAMES.get(m, m) for m in makes), year_span(years))]
+                 % (engine_makers(conditions), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
@@ -922,6 +961,20 @@ def sections_engine(vpic, report):
 
 
 YEAR_ORDER = {c: y for y, c in YEAR_CODE.items()}
+
+
+def engine_makers(conditions):
+    """The makes an engine section is for, named for its notes."""
+    given = dict(conditions)
+    if given.get(1) == 'K':
+        return 'Suzuki (KL5, GM Daewoo)'
+    if given.get(1) == '6':
+        return 'Pontiac (6G2, Holden)'
+    if given.get(2) == 'Y':
+        return 'NUMMI (1Y1, 5Y2)'
+    if given.get(2) == 'C':
+        return 'CAMI (2C1)'
+    return ', '.join(MAKE_NAMES.get(m, m) for m in given[3])
 MAKE_NAMES.update({'5': 'Buick MPV (3G5)', '7': 'Pontiac MPV (3G7)'})
 
 
