@@ -30,8 +30,8 @@ struct Output {
     std::string pending; // the start of a UTF-8 sequence whose end has not come yet
 };
 
-Output g_stdout;
-Output g_stderr;
+Output standardOutput;
+Output standardError;
 
 // Console input: the end was typed (Ctrl+Z at the start of a line), the last
 // read ended a line, and a high surrogate whose low half has not come yet.
@@ -42,9 +42,9 @@ struct Input {
     wchar_t highSurrogate = 0;
 };
 
-Input g_stdin;
+Input standardInput;
 
-Output& outputOf(std::FILE* stream) { return stream == stderr ? g_stderr : g_stdout; }
+Output& outputOf(std::FILE* stream) { return stream == stderr ? standardError : standardOutput; }
 
 HANDLE handleOf(std::FILE* stream)
 {
@@ -122,9 +122,9 @@ void setUpStandardStreams()
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
-    g_stdout.console = isConsole(GetStdHandle(STD_OUTPUT_HANDLE));
-    g_stderr.console = isConsole(GetStdHandle(STD_ERROR_HANDLE));
-    g_stdin.console = isConsole(GetStdHandle(STD_INPUT_HANDLE));
+    standardOutput.console = isConsole(GetStdHandle(STD_OUTPUT_HANDLE));
+    standardError.console = isConsole(GetStdHandle(STD_ERROR_HANDLE));
+    standardInput.console = isConsole(GetStdHandle(STD_INPUT_HANDLE));
 }
 
 std::vector<std::string> utf8Arguments(int argc, char** argv)
@@ -183,18 +183,18 @@ bool textFailed(std::FILE* stream) { return std::ferror(stream) != 0 || outputOf
 
 std::ptrdiff_t readInput(char* buffer, std::size_t size)
 {
-    if (!g_stdin.console) {
+    if (!standardInput.console) {
         const int got = _read(_fileno(stdin), buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 20)));
         return got;
     }
-    if (g_stdin.ended)
+    if (standardInput.ended)
         return 0;
     // A UTF-16 unit becomes at most 3 bytes of UTF-8; a pair 4.
     std::wstring wide(std::max<std::size_t>(size / 3, 2), L'\0');
     std::size_t start = 0;
-    if (g_stdin.highSurrogate) {
-        wide[0] = g_stdin.highSurrogate;
-        g_stdin.highSurrogate = 0;
+    if (standardInput.highSurrogate) {
+        wide[0] = standardInput.highSurrogate;
+        standardInput.highSurrogate = 0;
         start = 1;
     }
     for (;;) {
@@ -207,17 +207,17 @@ std::ptrdiff_t readInput(char* buffer, std::size_t size)
         if (got == 0 && start == 0)
             return 0;
         std::size_t length = start + got;
-        if (g_stdin.atLineStart && start == 0 && wide[0] == L'\x1a') {
-            g_stdin.ended = true;
+        if (standardInput.atLineStart && start == 0 && wide[0] == L'\x1a') {
+            standardInput.ended = true;
             return 0;
         }
         if (length > 0 && wide[length - 1] >= 0xD800 && wide[length - 1] <= 0xDBFF && got > 0) {
-            g_stdin.highSurrogate = wide[length - 1];
+            standardInput.highSurrogate = wide[length - 1];
             --length;
         }
         if (length == 0)
             continue;
-        g_stdin.atLineStart = wide[length - 1] == L'\n';
+        standardInput.atLineStart = wide[length - 1] == L'\n';
         const std::string utf8 = toUtf8(wide.data(), length);
         const std::size_t copied = std::min(utf8.size(), size);
         std::copy_n(utf8.data(), copied, buffer);

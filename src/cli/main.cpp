@@ -181,7 +181,9 @@ int decodeAll(const Options& options)
         if (!result.ok) {
             status = kSomeWrong;
             if (format == Format::Text)
-                printError(decoder.form().text(Field::EditVIN) + ": " + terminalText(result.message));
+                // The VIN as the field holds it, up to a NUL the input may have held.
+                printError(decoder.form().text(Field::EditVIN).c_str() + std::string(": ") +
+                           terminalText(result.message));
         }
         writer.write(result, decoder.form());
         return !textFailed(stdout);

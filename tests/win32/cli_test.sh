@@ -88,6 +88,14 @@ for format in tsv csv json; do
     compare "$format, CR LF" $none --crlf --format $format $car $truck
 done
 compare "tsv, the default for standard input" "$root/vins.txt"
+# Through pipes both ways, not files.
+"$linux" -f json <"$root/vins.txt" >"$root/linux.out" || true
+wine "$exe" -f json < <(cat "$root/vins.txt") | cat >"$root/windows.out"
+if cmp -s "$root/linux.out" "$root/windows.out"; then
+    passed=$((passed + 1))
+else
+    fail "json through pipes differs"
+fi
 compare "the lookup file by a Japanese path" $none --lookup "車検 フォルダ/zodavavi.ini" $car
 expect_status "the lookup file by a Japanese path" 0
 compare "a missing lookup file" $none --lookup "無い.ini" $car
