@@ -90,7 +90,7 @@ done
 compare "tsv, the default for standard input" "$root/vins.txt"
 # Through pipes both ways, not files.
 "$linux" -f json <"$root/vins.txt" >"$root/linux.out" || true
-wine "$exe" -f json < <(cat "$root/vins.txt") | cat >"$root/windows.out"
+{ wine "$exe" -f json < <(cat "$root/vins.txt") || true; } | cat >"$root/windows.out"
 if cmp -s "$root/linux.out" "$root/windows.out"; then
     passed=$((passed + 1))
 else
