@@ -142,7 +142,9 @@ std::vector<std::string> utf8Arguments(int argc, char** argv)
 
 std::filesystem::path pathFromUtf8(const std::string& name)
 {
-    return std::filesystem::path(std::u8string(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+    // Windows' own conversion, which never fails (the library's UTF-8 path
+    // constructor throws on bytes that are no UTF-8).
+    return std::filesystem::path(toWide(name));
 }
 
 std::string pathToUtf8(const std::filesystem::path& path)
