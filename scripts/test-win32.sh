@@ -4,18 +4,32 @@
 # ${WIN32_BUILD_DIR:-build-win32} (the program users download) and 64-bit into
 # ${WIN64_BUILD_DIR:-build-win64}, and runs them under Wine without a display:
 # the core's tests, the black-box tests of the real zodavavi.exe from a second
-# Windows process under a Japanese code page, and (32-bit) the installer.
+# Windows process under a Japanese code page, zodavavi-decode.exe against the
+# Linux zodavavi-decode, and (32-bit) the installer.
 # scripts/install-win32-deps.sh installs what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${WIN32_BUILD_DIR:-build-win32}
 build64=${WIN64_BUILD_DIR:-build-win64}
+
+# The Linux zodavavi-decode, which zodavavi-decode.exe must match byte for byte:
+# the main build's (scripts/test.sh has just made it), or else a build of that
+# program alone.
+linux_build=${LINUX_BUILD_DIR:-build}
+if [ ! -f "$linux_build/CMakeCache.txt" ]; then
+    linux_build=$build/linux-decode
+    cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODAVAVI_WERROR=ON \
+        -DZODAVAVI_BUILD_GUI=OFF -DZODAVAVI_BUILD_TESTS=OFF -DZODAVAVI_BUILD_BENCHMARKS=OFF >/dev/null
+fi
+cmake --build "$linux_build" --target zodavavi-decode
+linux_decode=$(realpath "$linux_build")/zodavavi-decode
+
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DZODAVAVI_WERROR=ON
+    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode"
 cmake --build "$build"
 cmake -S . -B "$build64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DZODAVAVI_WERROR=ON
+    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode"
 cmake --build "$build64"
 
 # One Wine prefix (in the 32-bit build tree) runs both.

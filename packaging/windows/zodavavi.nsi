@@ -1,7 +1,7 @@
 ; SPDX-License-Identifier: MIT
 ; The per-user installer of VIN Zodavavi for Windows. Built by CMake (target
-; zodavavi_setup) with makensis; it passes VERSION, EXE, INI, README, ICON and
-; OUTFILE. Installs without administrator rights into the user's own programs
+; zodavavi_setup) with makensis; it passes VERSION, EXE, CLI (zodavavi-decode.exe),
+; INI, README, ICON and OUTFILE. Installs without administrator rights into the user's own programs
 ; folder, so the lookup file beside the program stays editable; adds a Start-menu
 ; entry and an uninstaller. An upgrade or an uninstall never replaces or removes
 ; a lookup file the user has edited without asking (silent runs keep it).
@@ -101,6 +101,7 @@ Section
     SetShellVarContext current
     SetOutPath "$INSTDIR"
     File "/oname=zodavavi.exe" "${EXE}"
+    File "/oname=zodavavi-decode.exe" "${CLI}"
     File "/oname=README.txt" "${README}"
     Call InstallLookupFile
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -123,6 +124,7 @@ SectionEnd
 Section "Uninstall"
     SetShellVarContext current
     Delete "$INSTDIR\zodavavi.exe"
+    Delete "$INSTDIR\zodavavi-decode.exe"
     Delete "$INSTDIR\README.txt"
     Delete "$INSTDIR\zodavavi.ini.new"
     Call un.LookupFileEdited

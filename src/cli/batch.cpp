@@ -6,8 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include <unistd.h>
-
+#include "console.h"
 #include "utf8.h"
 
 namespace zodavavi::cli {
@@ -40,21 +39,17 @@ bool LineSource::fill()
         return false;
     // Whatever waits for these answers (a person at a terminal, a program
     // feeding VINs one at a time) gets them before this reads on.
-    std::fflush(stdout);
-    for (;;) {
-        const ssize_t got = ::read(m_fd, m_buffer.data(), m_buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            m_failed = true;
-        if (got <= 0) {
-            m_eof = true;
-            return false;
-        }
-        m_pos = 0;
-        m_end = static_cast<std::size_t>(got);
-        return true;
+    flushText(stdout);
+    const std::ptrdiff_t got = readInput(m_buffer.data(), m_buffer.size());
+    if (got < 0)
+        m_failed = true;
+    if (got <= 0) {
+        m_eof = true;
+        return false;
     }
+    m_pos = 0;
+    m_end = static_cast<std::size_t>(got);
+    return true;
 }
 
 bool LineSource::next(std::string& line)
@@ -250,7 +245,7 @@ Writer::Writer(std::FILE* out, Format format, bool crlf)
 {
 }
 
-void Writer::put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), m_out); }
+void Writer::put(std::string_view text) { writeText(m_out, text); }
 
 void Writer::endLine()
 {

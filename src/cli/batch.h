@@ -19,12 +19,11 @@ enum class Format { Text, Tsv, Csv, Json };
 // "text", "tsv", "csv" or "json"; nullopt for any other name.
 std::optional<Format> formatNamed(std::string_view name);
 
-// The VINs of standard input, one per line. Reads the file descriptor directly, in
-// blocks, so a terminal or a pipe delivers each line as soon as it is complete and
-// a file of any length is read with a fixed buffer.
+// The VINs of standard input, one per line. Reads the input directly, in blocks
+// (readInput), so a terminal or a pipe delivers each line as soon as it is
+// complete and a file of any length is read with a fixed buffer.
 class LineSource {
 public:
-    explicit LineSource(int fd) : m_fd(fd) {}
 
     // The next line that is not blank, without its surrounding blanks and its line
     // end (LF or CR LF). Only the first kKeptBytes of a line are kept: the input
@@ -39,7 +38,6 @@ public:
 private:
     bool fill();
 
-    int m_fd;
     std::array<char, 64 * 1024> m_buffer{};
     std::size_t m_pos = 0;
     std::size_t m_end = 0;

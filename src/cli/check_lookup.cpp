@@ -8,6 +8,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "console.h"
 #include "lookup.h"
 #include "platform.h"
 #include "sections.h"
@@ -162,8 +163,8 @@ private:
 
     void print(std::size_t line, const std::string& message)
     {
-        std::fprintf(m_out, "%.*s:%zu: %s\n", static_cast<int>(m_name.size()), m_name.data(), line,
-                     message.c_str());
+        // The message ends at a NUL a quoted text from the file may hold.
+        writeText(m_out, std::string(m_name) + ":" + std::to_string(line) + ": " + message.c_str() + "\n");
     }
     void textProblems(const TIniFile::ScannedLine& scanned)
     {
@@ -272,7 +273,7 @@ std::optional<std::size_t> checkLookupFile(const std::filesystem::path& path, st
         error = "not a regular file";
         return std::nullopt;
     }
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openForReading(path);
     if (!file) {
         error = std::strerror(errno);
         return std::nullopt;

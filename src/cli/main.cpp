@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // zodavavi-decode: the window's decoding for VINs given on the command line or
 // read from standard input.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,11 +13,11 @@
 #include <vector>
 
 #include <getopt.h>
-#include <unistd.h>
 
 #include "Main.h"
 #include "batch.h"
 #include "check_lookup.h"
+#include "console.h"
 #include "lookup.h"
 
 using namespace zodavavi;
@@ -35,9 +36,9 @@ constexpr int kFailure = 2;
 // name, so both read the same file.
 constexpr std::string_view kLookupFileName = "zodavavi.ini";
 
-void printUsage(std::FILE* out)
+void printUsage()
 {
-    std::fputs(
+    writeText(stdout,
         "Usage: zodavavi-decode [OPTION]... [VIN]...\n"
         "  or:  zodavavi-decode --check-lookup [FILE]...\n"
         "Decode GM Vehicle Identification Numbers as the VIN Zodavavi window does.\n"
@@ -57,17 +58,29 @@ void printUsage(std::FILE* out)
         "  -h, --help            show this help and exit\n"
         "  -V, --version         show the version and exit\n"
         "\n"
+        "Output and messages are UTF-8 (a Windows console window shows them as text).\n"
+        "\n"
         "Exit status: 0 when every VIN was decoded (or no file has a problem), 1 when\n"
         "some VIN failed the check (or a file has a problem), 2 on a usage error, a\n"
-        "missing lookup file or output that could not be written.\n",
-        out);
+        "missing lookup file or output that could not be written.\n");
+}
+
+// One message line on standard error, after what standard output holds so far.
+void printError(const std::string& message)
+{
+    flushText(stdout);
+    writeText(stderr, std::string(kProgram) + ": " + message + "\n");
+    flushText(stderr);
 }
 
 int usageError(const std::string& message)
 {
+    flushText(stdout);
+    std::string text;
     if (!message.empty())
-        std::fprintf(stderr, "%s: %s\n", kProgram.data(), message.c_str());
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", kProgram.data());
+        text = std::string(kProgram) + ": " + message + "\n";
+    writeText(stderr, text + "Try '" + std::string(kProgram) + " --help' for more information.\n");
+    flushText(stderr);
     return kFailure;
 }
 
@@ -101,14 +114,14 @@ struct Options {
     bool checkLookup = false;
     std::optional<Format> format;
     bool crlf = false;
-    std::filesystem::path lookup;
+    std::string lookup; // as given, UTF-8
     std::vector<std::string> operands;
 };
 
 int finish(int status)
 {
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "%s: cannot write the output: %s\n", kProgram.data(), std::strerror(errno));
+    if (!flushText(stdout)) {
+        printError(std::string("cannot write the output: ") + std::strerror(errno));
         return kFailure;
     }
     return status;
@@ -118,22 +131,21 @@ int checkAll(const Options& options)
 {
     if (options.format || options.crlf)
         return usageError("--check-lookup takes no --format or --crlf");
-    std::vector<std::filesystem::path> files(options.operands.begin(), options.operands.end());
+    // Each file with the name it is shown by: as given, or the default's path.
+    std::vector<std::string> files = options.operands;
     if (files.empty())
-        files.push_back(options.lookup.empty() ? defaultLookupFile() : options.lookup);
+        files.push_back(options.lookup.empty() ? pathToUtf8(defaultLookupFile()) : options.lookup);
     else if (!options.lookup.empty())
         return usageError("--check-lookup takes either --lookup or FILE operands");
 
     int status = kAllDecoded;
-    for (const std::filesystem::path& file : files) {
-        if (file.empty())
+    for (const std::string& name : files) {
+        if (name.empty())
             return usageError("an empty lookup file name");
         std::string error;
-        const std::optional<std::size_t> problems = checkLookupFile(file, file.native(), stdout, error);
+        const std::optional<std::size_t> problems = checkLookupFile(pathFromUtf8(name), name, stdout, error);
         if (!problems) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "%s: %s: cannot read the lookup file: %s\n", kProgram.data(), file.c_str(),
-                         error.c_str());
+            printError(name + ": cannot read the lookup file: " + error);
             status = kFailure;
         } else if (*problems > 0 && status == kAllDecoded) {
             status = kSomeWrong;
@@ -152,10 +164,9 @@ int decodeAll(const Options& options)
         vins.emplace_back(vin);
     }
 
-    const std::filesystem::path lookup = options.lookup.empty() ? defaultLookupFile() : options.lookup;
+    const std::filesystem::path lookup = options.lookup.empty() ? defaultLookupFile() : pathFromUtf8(options.lookup);
     if (!lookupFileExists(lookup)) {
-        std::fprintf(stderr, "%s: %s: %s (no lookup file)\n", kProgram.data(), lookup.c_str(),
-                     std::string(kNoLookupFileMessage).c_str());
+        printError(pathToUtf8(lookup) + ": " + std::string(kNoLookupFileMessage) + " (no lookup file)");
         return kFailure;
     }
 
@@ -169,14 +180,13 @@ int decodeAll(const Options& options)
         const Decoded result = decoder.decode(input);
         if (!result.ok) {
             status = kSomeWrong;
-            if (format == Format::Text) {
-                std::fflush(stdout);
-                std::fprintf(stderr, "%s: %s: %s\n", kProgram.data(),
-                             decoder.form().text(Field::EditVIN).c_str(), terminalText(result.message).c_str());
-            }
+            if (format == Format::Text)
+                // The VIN as the field holds it, up to a NUL the input may have held.
+                printError(decoder.form().text(Field::EditVIN).c_str() + std::string(": ") +
+                           terminalText(result.message));
         }
         writer.write(result, decoder.form());
-        return !std::ferror(stdout);
+        return !textFailed(stdout);
     };
 
     bool going = true;
@@ -186,35 +196,77 @@ int decodeAll(const Options& options)
                 break;
         }
     } else {
-        LineSource input(STDIN_FILENO);
+        LineSource input;
         std::string line;
         while (going && input.next(line))
             going = decodeOne(line);
         if (input.failed()) {
-            std::fprintf(stderr, "%s: cannot read standard input: %s\n", kProgram.data(), std::strerror(errno));
+            printError(std::string("cannot read standard input: ") + std::strerror(errno));
             return finish(kFailure);
         }
     }
     return finish(status);
 }
 
+enum LongOnly { Crlf = 256, CheckLookup };
+
+const option kLongOptions[] = {
+    {"format", required_argument, nullptr, 'f'},
+    {"lookup", required_argument, nullptr, 'l'},
+    {"crlf", no_argument, nullptr, Crlf},
+    {"check-lookup", no_argument, nullptr, CheckLookup},
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {nullptr, 0, nullptr, 0},
+};
+
+// What getopt_long found wrong, in the GNU C library's words, so the messages
+// are the same whichever library parsed the options. `code` is what it returned
+// ('?' or ':'), `argument` the argument it was reading.
+std::string optionError(int code, int wrongOption, std::string_view argument)
+{
+    const bool isLong = argument.starts_with("--");
+    for (const option* known = kLongOptions; known->name; ++known) {
+        if (known->val != wrongOption)
+            continue;
+        const std::string name = "'--" + std::string(known->name) + "'";
+        if (known->has_arg == no_argument)
+            return "option " + name + " doesn't allow an argument";
+        if (isLong)
+            return "option " + name + " requires an argument";
+        return "option requires an argument -- '" + std::string(1, static_cast<char>(wrongOption)) + "'";
+    }
+    if ((code == '?' && wrongOption != 0) || !isLong)
+        return "invalid option -- '" + std::string(1, static_cast<char>(wrongOption)) + "'";
+    // An unknown long option, or the start of more than one.
+    const std::string_view given = argument.substr(2, argument.find('=') - 2);
+    std::string possibilities;
+    for (const option* known = kLongOptions; known->name; ++known) {
+        if (std::string_view(known->name).starts_with(given))
+            possibilities += " '--" + std::string(known->name) + "'";
+    }
+    if (std::count(possibilities.begin(), possibilities.end(), ' ') > 1)
+        return "option '" + std::string(argument) + "' is ambiguous; possibilities:" + possibilities;
+    return "unrecognized option '" + std::string(argument) + "'";
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    enum LongOnly { Crlf = 256, CheckLookup };
-    static const option longOptions[] = {
-        {"format", required_argument, nullptr, 'f'},
-        {"lookup", required_argument, nullptr, 'l'},
-        {"crlf", no_argument, nullptr, Crlf},
-        {"check-lookup", no_argument, nullptr, CheckLookup},
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {nullptr, 0, nullptr, 0},
-    };
+    setUpStandardStreams();
+    std::vector<std::string> arguments = utf8Arguments(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments)
+        pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    const int count = static_cast<int>(arguments.size());
+    const std::string programName = count > 0 ? arguments[0] : std::string(kProgram);
 
+    // getopt_long reports nothing itself: optionError says it alike everywhere.
+    opterr = 0;
     Options options;
-    for (int option; (option = getopt_long(argc, argv, "f:l:hV", longOptions, nullptr)) != -1;) {
+    for (int option; (option = getopt_long(count, pointers.data(), ":f:l:hV", kLongOptions, nullptr)) != -1;) {
         switch (option) {
         case 'f':
             options.format = formatNamed(optarg);
@@ -233,21 +285,26 @@ int main(int argc, char** argv)
             options.checkLookup = true;
             break;
         case 'h':
-            printUsage(stdout);
+            printUsage();
             return finish(kAllDecoded);
         case 'V':
-            std::printf("%s (VIN Zodavavi) %s\n", kProgram.data(), ZODAVAVI_VERSION);
+            writeText(stdout, std::string(kProgram) + " (VIN Zodavavi) " + ZODAVAVI_VERSION + "\n");
             return finish(kAllDecoded);
-        default:
-            return usageError({}); // getopt_long has said what is wrong
+        default: {
+            const std::string_view argument = optind > 0 && optind <= count ? pointers[optind - 1] : "";
+            flushText(stdout);
+            writeText(stderr, programName + ": " + optionError(option, optopt, argument) + "\n");
+            return usageError({});
+        }
         }
     }
-    for (int i = optind; i < argc; ++i)
-        options.operands.emplace_back(argv[i]);
+    for (int i = optind; i < count; ++i)
+        options.operands.emplace_back(pointers[i]);
     try {
         return options.checkLookup ? checkAll(options) : decodeAll(options);
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "%s: out of memory\n", kProgram.data());
+        writeText(stderr, std::string(kProgram) + ": out of memory\n");
+        flushText(stderr);
         return kFailure;
     }
 }

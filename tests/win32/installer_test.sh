@@ -33,10 +33,11 @@ unregistered() { ! wine reg query "$uninstall_key" >/dev/null 2>&1; }
 
 rm -rf "$root"
 install
-for file in zodavavi.exe zodavavi.ini README.txt uninstall.exe; do
+for file in zodavavi.exe zodavavi-decode.exe zodavavi.ini README.txt uninstall.exe; do
     check "$file is installed" test -f "$dir/$file"
 done
 check "the shipped lookup file is installed as it is" cmp -s "$dir/zodavavi.ini" "$shipped"
+check "zodavavi-decode.exe finds it beside itself" wine "$dir/zodavavi-decode.exe" --check-lookup >/dev/null 2>&1
 check "a Start-menu entry" test -n "$(start_menu_entry)"
 check "an uninstall entry of the user with the version" registered
 
@@ -64,6 +65,7 @@ uninstall() {
 
 uninstall
 check "the uninstaller removes the program" test ! -e "$dir/zodavavi.exe"
+check "and the command-line program" test ! -e "$dir/zodavavi-decode.exe"
 check "and the new lookup file it put there" test ! -e "$dir/zodavavi.ini.new"
 check "but not the edited lookup file" grep -q edited "$dir/zodavavi.ini"
 check "and removes the Start-menu entry" test -z "$(start_menu_entry)"

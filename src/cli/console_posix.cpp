@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// zodavavi-decode's system layer on POSIX: arguments, file names and streams are
+// bytes, which the program reads and writes as UTF-8 unchanged.
+#include "console.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace zodavavi::cli {
+
+void setUpStandardStreams() {}
+
+std::vector<std::string> utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+std::filesystem::path pathFromUtf8(const std::string& name) { return name; }
+
+std::string pathToUtf8(const std::filesystem::path& path) { return path.native(); }
+
+void writeText(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+bool flushText(std::FILE* stream) { return std::fflush(stream) == 0 && !std::ferror(stream); }
+
+bool textFailed(std::FILE* stream) { return std::ferror(stream) != 0; }
+
+std::ptrdiff_t readInput(char* buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got;
+    }
+}
+
+std::FILE* openForReading(const std::filesystem::path& path) { return std::fopen(path.c_str(), "rb"); }
+
+} // namespace zodavavi::cli
