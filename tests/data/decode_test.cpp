@@ -108,7 +108,9 @@ constexpr RealVin kRealVins[] = {
     // The same calibration list: a 2008 Pontiac G8 built by Holden in Elizabeth
     // (6G2, vPIC: Pontiac, Australia), a 2003 GMC Sierra from Oshawa's truck plant,
     // a 2001 GMC Sierra 2500 HD from Pontiac East (a truck's E, not Linden's), a
-    // 2005 Cadillac Escalade EXT from Silao and a 2003 GMC Envoy XL from Oklahoma City.
+    // 2005 Cadillac Escalade from Silao (the list says EXT; its body code 66 is the
+    // long ESV in vPIC's Escalade schema, 62 the EXT) and a 2003 GMC Envoy XL from
+    // Oklahoma City.
     {"6G2EC57Y18L120977", "オーストラリア", "GM ホールデン (オーストラリア)", "ポンティアック (ホールデン製: GTO・G8)", kCars, "2008年", "エリザベス (南オーストラリア州)", ""},
     {"2GTEC19T231296115", kCanada, kGm, "GMC トラック", kTrucks, "2003年", "オシャワ トラック (オンタリオ州)", "LM7"},
     {"1GTHC29U21E142995", kUsa, kGm, "GMC トラック", kTrucks, "2001年", "ポンティアック イースト (ミシガン州)", "LQ4"},
