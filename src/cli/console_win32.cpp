@@ -18,6 +18,8 @@
 
 #include <shellapi.h>
 
+#include "text_win32.h"
+
 namespace zodavavi::cli {
 
 namespace {
@@ -56,33 +58,6 @@ bool isConsole(HANDLE handle)
     DWORD mode = 0;
     return handle != INVALID_HANDLE_VALUE && handle != nullptr && GetFileType(handle) == FILE_TYPE_CHAR &&
            GetConsoleMode(handle, &mode);
-}
-
-std::wstring toWide(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = static_cast<int>(utf8.size());
-    // Without MB_ERR_INVALID_CHARS: a byte that is no UTF-8 shows as U+FFFD.
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (needed <= 0)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), needed);
-    return wide;
-}
-
-std::string toUtf8(const wchar_t* wide, std::size_t length)
-{
-    if (length == 0)
-        return {};
-    const int units = static_cast<int>(length);
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, wide, units, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0)
-        return {};
-    std::string utf8(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, units, utf8.data(), needed, nullptr, nullptr);
-    return utf8;
 }
 
 // How many bytes at the end of `text` begin a UTF-8 sequence that is not complete.
@@ -135,7 +110,7 @@ std::vector<std::string> utf8Arguments(int argc, char** argv)
         return {argv, argv + argc};
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i)
-        arguments.push_back(toUtf8(wide[i], wcslen(wide[i])));
+        arguments.push_back(toUtf8(std::wstring_view(wide[i])));
     LocalFree(wide);
     return arguments;
 }
@@ -150,7 +125,7 @@ std::filesystem::path pathFromUtf8(const std::string& name)
 std::string pathToUtf8(const std::filesystem::path& path)
 {
     const std::wstring& wide = path.native();
-    return toUtf8(wide.data(), wide.size());
+    return toUtf8(wide);
 }
 
 void writeText(std::FILE* stream, std::string_view text)
@@ -220,7 +195,7 @@ std::ptrdiff_t readInput(char* buffer, std::size_t size)
         if (length == 0)
             continue;
         standardInput.atLineStart = wide[length - 1] == L'\n';
-        const std::string utf8 = toUtf8(wide.data(), length);
+        const std::string utf8 = toUtf8(std::wstring_view(wide.data(), length));
         const std::size_t copied = std::min(utf8.size(), size);
         std::copy_n(utf8.data(), copied, buffer);
         return static_cast<std::ptrdiff_t>(copied);
