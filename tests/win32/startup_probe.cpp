@@ -15,6 +15,8 @@
 #endif
 #include <windows.h>
 
+#include "process_window.h"
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc != 4) {
@@ -38,13 +40,7 @@ int wmain(int argc, wchar_t** argv)
         }
         HWND window = nullptr;
         while (!window) {
-            for (HWND hwnd = FindWindowExW(nullptr, nullptr, windowClass, nullptr); hwnd;
-                 hwnd = FindWindowExW(nullptr, hwnd, windowClass, nullptr)) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(hwnd, &owner);
-                if (owner == process.dwProcessId && IsWindowVisible(hwnd))
-                    window = hwnd;
-            }
+            window = visibleWindowOf(process.dwProcessId, windowClass);
             if (std::chrono::steady_clock::now() - start > std::chrono::seconds(30)) {
                 std::fprintf(stderr, "no window within 30 s\n");
                 TerminateProcess(process.hProcess, 1);

@@ -26,6 +26,7 @@
 
 #include "Main.h"
 #include "form.h"
+#include "process_window.h"
 #include "window_ids.h"
 
 using namespace zodavavi;
@@ -196,14 +197,7 @@ public:
         WaitForInputIdle(m_process.hProcess, 10000);
         // The window counts once it is shown: its controls are made before that.
         const bool found = waitFor([this] {
-            m_window = nullptr;
-            for (HWND hwnd = FindWindowExW(nullptr, nullptr, kMainWindowClass, nullptr); hwnd;
-                 hwnd = FindWindowExW(nullptr, hwnd, kMainWindowClass, nullptr)) {
-                DWORD process = 0;
-                GetWindowThreadProcessId(hwnd, &process);
-                if (process == m_process.dwProcessId && IsWindowVisible(hwnd))
-                    m_window = hwnd;
-            }
+            m_window = visibleWindowOf(m_process.dwProcessId, kMainWindowClass);
             return m_window != nullptr;
         });
         if (!found)
