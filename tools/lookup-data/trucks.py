@@ -1,46 +1,61 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the conditional engine sections of trucks and MPVs ([8B_1 ...] to [8B_6 ...]) into
-data/zodavavi-utf8.ini, after each plain section of the same name.
+"""Writes the truck and MPV sections (VIN system 2) of data/zodavavi-utf8.ini: the
+conditional sections of 4_1, 4_2, 5, 6B, 7B and 8B_1 to 8B_6, each for GM's truck, MPV and
+incomplete-vehicle WMIs and the model years it is true for, and the plain sections of those
+names without keys (a plain key would answer every maker's VIN).
 
 Run by hand from the repository root (the build never runs it):
-    python3 tools/lookup-data/trucks.py            # rewrite the file in place
-    python3 tools/lookup-data/trucks.py --check    # exit 1 when the file differs
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db          # rewrite
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db --check  # compare
 
-The table below is curated by hand. GM gives each truck engine one character per model year,
-the same across all its truck and MPV lines, so the model year (character 10) decides a reused
-code: the sections hold GM's engine table of one model year, or of consecutive years whose
-tables are the same, as GM's and vPIC's yearly tables do. Where two lines share a character in
-the same year, a further condition (character 5, the line, or 3, the make) picks the line, in
-a section placed first. Sources of the table:
- - NHTSA vPIC, "GM MPV/Light Truck/Incomplete Vehicle Engine Schema" 1981-1993, "GM MPV, Light
-   Duty Truck, Bus & Incomplete Vehicle Engine schema" 1994-2005, "GM Truck/MPV Engine schema"
-   2006-2008 and "GM Light Truck/MPV GVWR/Engine Schema" 2009 (displacement, cylinders, fuel,
-   RPO where filed); read from the offline vPIC copy with sqlite3, nothing of it is needed here.
- - GM service-manual VIN tables (2002 Sierra: T U V G Z; 1999 Venture: E), trust A.
- - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C), among them
-   a public list of Chevrolet and GMC pickup VIN equipment codes (1980s D LE3, F LF3, G LG9,
-   H LE9, L LS9, M LT9; the El Camino's A LD5, J L39, K LC3; later E LA1, F L65, G L18,
-   J L29, M L30) that agrees with vPIC's displacements and carburettors of those years.
-Entries left out fall back to the plain section, which lists a reused code's meanings.
+Sources:
+ - Model years 1981-2009, positions 4 to 7: the curated tables of trucks_1981.py (GM's truck
+   VIN tables, vPIC's truck schemas, code lists; each section's notes name them). Position 8:
+   the curated engine table below. GM gives a truck engine one character per model year, the
+   same across all its truck and MPV lines, so the model year decides a reused code; where
+   two lines share a character in the same year, a further condition (position 5, the line,
+   or the WMI) picks the line, in a section placed first. Sources of the table:
+   - NHTSA vPIC, "GM MPV/Light Truck/Incomplete Vehicle Engine Schema" 1981-1993, "GM MPV,
+     Light Duty Truck, Bus & Incomplete Vehicle Engine schema" 1994-2005, "GM Truck/MPV
+     Engine schema" 2006-2008 and "GM Light Truck/MPV GVWR/Engine Schema" 2009;
+   - GM service-manual VIN tables (2002 Sierra: T U V G Z; 1999 Venture: E), trust A;
+   - GM RPO code lists of enthusiast references where vPIC files no RPO (trust C), among
+     them a public list of Chevrolet and GMC pickup VIN equipment codes (1980s D LE3, F LF3,
+     G LG9, H LE9, L LS9, M LT9; the El Camino's A LD5, J L39, K LC3; later E LA1, F L65,
+     G L18, J L29, M L30) that agrees with vPIC's displacements and carburettors.
+ - Every model year 1981-2026, the model in section 5: vPIC's Model patterns of the WMI's
+   schemas of that year (trucks_vpic.py). The drive with it: from GM's line letters (C/K,
+   S/T, G/H, R/V and the like, as the 1981-2009 tables and GM's VIN tables give them) and
+   from the series and trim names of the filings (FWD, AWD, 4WD, 2WD).
+ - Model years 2010-2026, every position: vPIC's schemas of the WMI and year (GVWR and
+   brakes in 4_1 and 4_2, model and drive in 5, series and trim in 6B, the restraint
+   system in 7B, where GM's layout of these years puts it, the engine or electric drive
+   in 8B_1 to 8B_6).
+The WMIs: those of lookup_data.GM_WMIS whose third character makes the VIN a truck VIN and
+which vPIC files as trucks, MPVs, buses or incomplete vehicles of GM's truck schemas (see
+old_wmis and new_wmis). Position 7's rule binds GM's heavy trucks too: every 2010-2026
+schema of 1GA, 1GB, 1GD and 1GJ (incomplete vehicles and buses over 10,000 lb) files a
+letter in position 7 (the restraint code), and their 1981-2009 schemas a digit (the body).
 """
-import pathlib
+import collections
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-INI = ROOT / "data" / "zodavavi-utf8.ini"
+import lookup_data as ld
+import trucks_1981
+import trucks_vpic
 
-YEAR_CODES = "ABCDEFGHJKLMNPRSTVWXY123456789"  # 1980 ... 2009
-
-
-def year_code(year):
-    return YEAR_CODES[year - 1980]
+OWNER = "trucks.py"
+BASES = ["4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3", "8B_4", "8B_6"]
+OLD_YEARS = range(1981, 2010)
+NEW_YEARS = range(2010, 2027)
+YEAR_CODES = "ABCDEFGHJKLMNPRSTVWXY123456789"  # 1980 ... 2009 in the engine table below
 
 
 def years(text):
     first, _, last = text.partition("-")
-    return "".join(year_code(y) for y in range(int(first), int(last or first) + 1))
+    return "".join(YEAR_CODES[y - 1980] for y in range(int(first), int(last or first) + 1))
 
 
 # Where the engine comes from (section 8B_6).
@@ -206,24 +221,525 @@ ENGINES = [
     ("V", "2009", "LE9", "2.4L", "I4", "SFI", ECOTEC, {}),
 ]
 
-SECTIONS = [  # section, index of the value in an ENGINES row, what it shows
+ENGINE_SECTIONS = [  # section, index of the value in an ENGINES row, what it shows
     ("8B_1", 2, "RPO code"), ("8B_2", 3, "Displacement"), ("8B_3", 4, "Cylinders"),
     ("8B_4", 5, "Fuel system"), ("8B_6", 6, "Maker"),
 ]
 
-
-def first_year(codes):
-    return 1980 + YEAR_CODES.index(codes[0])
-
-
-def span(codes):
-    first, last = first_year(codes), first_year(codes[-1])
-    return str(first) if first == last else f"{first}-{last}"
+# ---------------------------------------------------------------------------------------
+# Which WMIs
 
 
-def groups():
-    """The conditional sections, most specific first: one per set of further conditions (line,
-    make) and years, then one per run of model years that share the same engine table."""
+TRUCK_TYPES = ("Truck", "Multipurpose Passenger Vehicle (MPV)", "Bus", "Incomplete Vehicle")
+CORE = ("1GC", "1GN", "1GT", "1GK", "1GB", "1GD")
+
+
+def truck_layout(wmi):
+    return wmi[2] not in "12345678"
+
+
+def vehicle_types(vpic):
+    return {w: t for w, t in vpic.db.execute(
+        "select w.Wmi, vt.Name from Wmi w join VehicleType vt on vt.Id = w.VehicleTypeId")}
+
+
+def old_wmis(vpic):
+    """GM truck WMIs of 1981-2009: most of their schemas of those years are the schemas of
+    GM's own truck WMIs (CORE), so GM's truck layout holds for them. This leaves out the
+    Isuzu-built W-series (J8B, J8D, 4KB, 4KD), Isuzu's own trucks (4GT, 4KL), Cadillac's
+    commercial chassis (1GE, a car layout), the coachbuilders' 2GE and 2GH, the Isuzu LUV
+    (J8Z) and the NUMMI and partner car WMIs."""
+    types = vehicle_types(vpic)
+    core = {r[0] for r in vpic.db.execute(
+        "select distinct ws.VinSchemaId from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
+        f"where w.Wmi in ({','.join('?' * len(CORE))}) and ws.YearFrom <= 2009", CORE)}
+    out = []
+    for wmi in ld.GM_WMIS:
+        if not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES:
+            continue
+        schemas = [r[0] for r in vpic.db.execute(
+            "select ws.VinSchemaId from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
+            "where w.Wmi = ? and ws.YearFrom <= 2009", (wmi,))]
+        if wmi in ("J8Z",):
+            continue  # the Isuzu LUV: Isuzu's own layout, though vPIC links two GM schemas
+        if schemas and sum(s in core for s in schemas) * 2 > len(schemas):
+            out.append(wmi)
+    return out
+
+
+def new_wmis(vpic):
+    """GM truck, MPV, bus and incomplete-vehicle WMIs with schemas of 2010 or later, except
+    the Isuzu-built trucks (4KB, J8B W-series; 4GT, 4KL filed in Isuzu's own schema)."""
+    types = vehicle_types(vpic)
+    out = []
+    for wmi in ld.GM_WMIS:
+        if not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES or wmi in ("4KB", "J8B", "4GT", "4KL"):
+            continue
+        if vpic.db.execute(
+                "select 1 from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
+                "where w.Wmi = ? and coalesce(ws.YearTo, 2099) >= 2010", (wmi,)).fetchone():
+            out.append(wmi)
+    return out
+
+
+# ---------------------------------------------------------------------------------------
+# Texts
+
+
+MODELS = {
+    "Acadia": "アカディア", "Ascender": "アセンダー (いすゞ)", "Astro Van": "アストロ",
+    "Avalanche": "アバランチ", "Aztek": "アズテック", "Blazer": "ブレイザー", "Bravada": "ブラバダ",
+    "BrightDrop": "ブライトドロップ", "Caballero": "カバレロ", "Canyon": "キャニオン",
+    "Captiva Sport": "キャプティバ スポーツ", "Colorado": "コロラド", "El Camino": "エルカミーノ",
+    "Enclave": "エンクレーブ", "Encore": "アンコール", "Envision": "エンビジョン", "Envoy": "エンボイ",
+    "Equinox": "エクイノックス", "Escalade": "エスカレード", "Escalade ESV": "エスカレード ESV",
+    "Escalade IQ": "エスカレード IQ", "Escalade IQL": "エスカレード IQL", "Express": "エクスプレス",
+    "G-Series": "G バン", "Geo Tracker": "ジオ トラッカー", "H2": "ハマー H2", "H3": "ハマー H3",
+    "H3T": "ハマー H3T", "HHR": "HHR", "Hombre": "オンブレ (いすゞ)", "Hummer EV Pickup": "ハマー EV ピックアップ",
+    "Hummer EV SUV": "ハマー EV SUV", "Jimmy": "ジミー", "Jimmy Utility": "ジミー", "Lumina APV": "ルミナ APV",
+    "Lyriq": "リリック", "Montana": "モンタナ", "Montana SV6": "モンタナ SV6", "Optiq": "オプティック",
+    "Outlook": "アウトルック", "Prologue": "プロローグ (ホンダ)", "Rainier": "レニア", "Rally": "ラリー",
+    "Relay": "リレー", "Rendezvous": "ランデブー", "S-10 Blazer": "S-10 ブレイザー", "S-10 Pickup": "S-10 ピックアップ",
+    "S15 Pickup": "S15 ピックアップ", "S15 Utility": "S15 ジミー", "SRX": "SRX", "SSR": "SSR", "Safari": "サファリ",
+    "Savana": "サバナ", "Sierra": "シエラ", "Sierra HD": "シエラ HD", "Sierra Limited": "シエラ リミテッド",
+    "Silhouette": "シルエット", "Silverado": "シルバラード", "Silverado HD": "シルバラード HD",
+    "Silverado LD": "シルバラード LD", "Silverado LTD": "シルバラード LTD", "Sintra": "シントラ (オペル)",
+    "Sonoma": "ソノマ", "Suburban": "サバーバン", "Suburban HD": "サバーバン HD", "Tahoe": "タホ",
+    "Terrain": "テレイン", "Terraza": "テラザ", "Torrent": "トレント", "Tracker": "トラッカー",
+    "Trailblazer": "トレイルブレイザー", "Trans Sport": "トランスポート", "Traverse": "トラバース",
+    "Traverse Limited": "トラバース リミテッド", "Trax": "トラックス", "Typhoon": "タイフーン",
+    "Uplander": "アップランダー", "Vandura": "バンデューラ", "Venture": "ベンチャー", "Vistiq": "ビスティック",
+    "Vue": "ビュー", "XT4": "XT4", "XT5": "XT5", "XT6": "XT6", "Yukon": "ユーコン", "Yukon XL": "ユーコン XL",
+    "ZDX": "ZDX (アキュラ)", "9-7X": "9-7X (サーブ)", "i-280": "i-280 (いすゞ)", "i-290": "i-290 (いすゞ)",
+    "i-350": "i-350 (いすゞ)", "i-370": "i-370 (いすゞ)", "GMT-400": "C/K (GMT400)", "C/K Pickup": "C/K ピックアップ",
+    "R Conventional": "R/V 4x2 (旧型)", "V Conventional": "R/V 4x4 (旧型)", "Cutaway Chassis": "カッタウェイ シャシー",
+    "Cutaway Van": "カッタウェイ バン", "Motorhome Chassis": "モーターホーム シャシー", "Forward Control": "フォワードコントロール",
+    "P - Series": "P シリーズ (フォワードコントロール)", "P Truck Forward": "P シリーズ (フォワードコントロール)",
+    "Hi-Cube": "ハイキューブ バン", "Value Van": "バリュー バン", "Magna Van": "マグナ バン",
+    "Bus Chassis": "バス シャシー", "Military Truck": "軍用トラック", "Zevo": "ゼボ (ブライトドロップ)",
+    "Bolt Incomplete": "ボルト (未完成車)", "LUV": "LUV (いすゞ)", "Cruise Origin AV": "クルーズ オリジン",
+}
+# Models whose every VIN has one drive (GM's line-ups): the electric Hummers have three
+# motors on both axles (GM: e4WD), the Escalade IQ, Optiq and Vistiq two (AWD).
+ONE_DRIVE = {"Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD", "Escalade IQ": "AWD", "Escalade IQL": "AWD",
+             "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD"}
+# GM's line letters (position 5) that name the drive, for the models that use them:
+# C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
+# S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
+# W/Y (8/9 at GMC) the pickups of 2019 on. The last pair: the filings give the 4WD-only
+# trims (Trail Boss, AT4, ZR2) under Y and 9 alone, which check_drive_letters verifies.
+FULL_SIZE = {"Silverado", "Silverado HD", "Silverado LD", "Silverado LTD", "Sierra", "Sierra HD",
+             "Sierra Limited", "Tahoe", "Suburban", "Yukon", "Yukon XL", "Escalade", "Escalade ESV",
+             "Avalanche", "Suburban HD"}
+LINE_DRIVE = {}
+for _m in FULL_SIZE:
+    LINE_DRIVE.update({(_m, "C"): "後輪駆動", (_m, "K"): "4WD", (_m, "1"): "後輪駆動", (_m, "2"): "4WD",
+                       (_m, "3"): "後輪駆動", (_m, "4"): "4WD", (_m, "W"): "後輪駆動", (_m, "Y"): "4WD",
+                       (_m, "8"): "後輪駆動", (_m, "9"): "4WD"})
+for _m in ("Colorado", "Canyon"):
+    LINE_DRIVE.update({(_m, "S"): "後輪駆動", (_m, "T"): "4WD"})
+for _m in ("Express", "Savana"):
+    LINE_DRIVE.update({(_m, "G"): "後輪駆動", (_m, "H"): "AWD", (_m, "7"): "後輪駆動", (_m, "8"): "AWD"})
+for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
+    LINE_DRIVE.update({(_m, "R"): "前輪駆動", (_m, "V"): "AWD"})
+FOUR_WD_TRIMS = ("Trail Boss", "AT4", "ZR2")
+
+DRIVE_WORDS = [(re.compile(r"\bAWD\b"), "AWD"), (re.compile(r"\bFWD\b"), "前輪駆動"),
+               (re.compile(r"\b(4WD|4x4)\b"), "4WD"), (re.compile(r"\bRWD\b"), "後輪駆動")]
+
+
+def drive_of(model, line, decoded):
+    names = " ".join(decoded.get(e, "") for e in ("Series", "Trim", "Model"))
+    found = {d for rx, d in DRIVE_WORDS if rx.search(names)}
+    if len(found) == 1:
+        return found.pop()
+    if found:
+        return None
+    if model in ONE_DRIVE:
+        return ONE_DRIVE[model]
+    return LINE_DRIVE.get((model, line))
+
+
+def model_text(old_drive):
+    def text(decoded, line):
+        model = decoded.get("Model")
+        if not model or model not in MODELS:
+            return None
+        drive = drive_of(model, line, decoded)
+        if drive is None and old_drive:
+            drive = old_drive(line)
+        name = MODELS[model]
+        return f"{name} ({drive})" if drive else name
+    return text
+
+
+SERIES_WORDS = [
+    (r"\bTon Nominal\b", "トン"), (r"\bton\b", "トン"), (r"\bTon\b", "トン"), (r"\bPassenger\b", "乗用"),
+    (r"\bCargo\b", "カーゴ"), (r"\bCutaway\b", "カッタウェイ"), (r"\bConversion\b", "コンバージョン"),
+    (r"\bParatransit\b", "移動支援"), (r"\bMobility\b", "福祉車両"), (r"\bLuxury\b", "高級仕様"),
+    (r"\bMedium Duty\b", "中型"), (r"\bHeavy Duty\b", "大型"), (r"\bCommercial Fleet\b", "法人向け"),
+    (r"\bExport Only\b", "輸出専用"), (r"\bExport\b", "輸出"), (r"\bDiesel\b", "ディーゼル"),
+    (r"\bWork Truck\b", "ワークトラック"), (r"\bFleet\b", "フリート"), (r"\bBase\b", "ベース"),
+    (r"\bHybrid\b", "ハイブリッド"), (r"\bIncomplete\b", "未完成車"), (r"\bChassis only\b", "シャシーのみ"),
+    (r"\bSeries\b", ""),
+]
+
+
+def japanese(text):
+    for rx, jp in SERIES_WORDS:
+        text = re.sub(rx, jp, text)
+    return re.sub(r"\s+", " ", text).strip().replace("=", "-")
+
+
+def series_text(decoded, line):
+    series = decoded.get("Series", "").strip()
+    trim = decoded.get("Trim", "").strip()
+    parts = [japanese(x) for x in (series, trim) if x]
+    if not parts:
+        return None
+    text = parts[0] if len(parts) == 1 else f"{parts[0]} ({parts[1]})"
+    return text if width(text) <= 340 else None
+
+
+RESTRAINT_WORDS = [
+    (re.compile(r"Front Inboard Seat Side", re.I), "前席センター"),
+    (re.compile(r"Rear Sea[tr] Side", re.I), "後席サイド"),
+    (re.compile(r"Front Seat Side", re.I), "前席サイド"),
+    (re.compile(r"Roof Side", re.I), "カーテン"),
+]
+
+
+def restraint_text(decoded, line):
+    info = decoded.get("Other Restraint System Info")
+    if not info:
+        return None
+    rpo = []
+    for m in re.finditer(r"\b(A[A-Z0-9]{2})\b", info.upper()):
+        if m.group(1) not in rpo and m.group(1) not in ("ALL",):
+            rpo.append(m.group(1))
+    bags = [jp for rx, jp in RESTRAINT_WORDS if rx.search(info)]
+    words = ["手動ベルト"]
+    if bags:
+        words.append("・".join(bags) + " エアバッグ")
+    text = "拘束装置: " + ", ".join(words)
+    if rpo:
+        text += " (" + "/".join(rpo) + ")"
+    return text if width(text) <= 340 else None
+
+
+def gvwr_text(decoded, line):
+    low = decoded.get("Gross Vehicle Weight Rating From")
+    if not low:
+        return None
+    high = decoded.get("Gross Vehicle Weight Rating To") or low
+
+    def bounds(text):
+        m = re.search(r":\s*([\d,]+)\s*-\s*([\d,]+) lb", text)
+        if m:
+            return m.group(1), m.group(2)
+        m = re.search(r":\s*([\d,]+) lb or less", text)
+        if m:
+            return None, m.group(1)
+        m = re.search(r":\s*([\d,]+) lb and above", text)
+        if m:
+            return m.group(1), None
+        return "?", "?"
+    a, _ = bounds(low)
+    _, b = bounds(high)
+    if "?" in (a, b):
+        return None
+    if a is None:
+        return f"{b} lbs 以下"
+    if b is None:
+        return f"{a} lbs 以上"
+    return f"{a}-{b} lbs"
+
+
+BRAKES = {"Hydraulic": "油圧ブレーキ", "Air": "エア ブレーキ", "Air and Hydraulic": "エア・油圧 ブレーキ",
+          "Electric": "電気 ブレーキ", "Mechanical": "機械式 ブレーキ"}
+
+
+def brake_text(decoded, line):
+    return BRAKES.get(decoded.get("Brake System Type", ""))
+
+
+def electric(decoded):
+    return decoded.get("Fuel Type - Primary") == "Electric"
+
+
+def rpo_text(decoded, line):
+    model = decoded.get("Engine Model", "").strip()
+    if not model:
+        return "電気モーター" if electric(decoded) else None
+    m = re.match(r"[A-Z0-9]{3}( \+ [A-Z0-9]{3})?", model)
+    if not m:
+        return None
+    text = m.group(0)
+    return text if width(text) <= 72 else text.split(" ")[0]
+
+
+def displacement_text(decoded, line):
+    if electric(decoded):
+        return "電気モーター"
+    d = decoded.get("Displacement (L)")
+    if not d:
+        return None
+    try:
+        return f"{float(d):.1f}L"
+    except ValueError:
+        return None
+
+
+def cylinders_text(decoded, line):
+    if electric(decoded):
+        return "なし"
+    n = decoded.get("Engine Number of Cylinders")
+    config = decoded.get("Engine Configuration", "")
+    if not n:
+        return None
+    shape = {"V-Shaped": "V", "In-Line": "I"}.get(config)
+    if not shape and n == "8":
+        shape = "V"  # every GM eight of these years is a V8
+    if not shape:
+        return f"{n}気筒"
+    return f"{shape}{n}"
+
+
+def fuel_text(decoded, line):
+    if electric(decoded):
+        battery = decoded.get("Battery Type", "")
+        return "電気 (リチウムイオン電池)" if "Li" in battery else "電気 (電池)"
+    fuel = decoded.get("Fuel Type - Primary", "")
+    second = decoded.get("Fuel Type - Secondary", "")
+    info = decoded.get("Other Engine Info", "").upper()
+    if not fuel:
+        return None
+    words = []
+    if fuel == "Diesel":
+        words.append("ディーゼル")
+        if "CRI" in info or "DI" in re.findall(r"\b[A-Z]+\b", info):
+            words.append("直噴")
+    else:
+        if re.search(r"\b(SIDI|DI)\b", info):
+            words.append("直噴")
+        elif re.search(r"\bPFI|MFI|SFI\b", info):
+            words.append("SFI")
+        elif fuel == "Gasoline":
+            words.append("ガソリン")
+    if fuel in ("Compressed Natural Gas (CNG)", "Natural Gas"):
+        words.append("CNG")
+    if fuel == "Liquefied Petroleum Gas (propane or LPG)":
+        words.append("LPG")
+    if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
+        words.append("ターボ")
+    extra = []
+    if "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
+        extra.append("E85 対応")
+    if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
+        extra.append("気筒休止")
+    if re.search(r"\bHYBRID\b|\bHEV\b", info):
+        extra.append("ハイブリッド")
+    if "VVT" in info:
+        extra.append("可変バルブ")
+    text = " ".join(words)
+    if extra:
+        text += " (" + ", ".join(extra) + ")"
+    return text if width(text) <= 245 else " ".join(words)
+
+
+MAKERS = [("honda", "ホンダ"), ("isuzu", "いすゞ"), ("suzuki", "スズキ"), ("cummins", "カミンズ (米国)"),
+          ("cum", "カミンズ (米国)"), ("caterpillar", "キャタピラー (米国)"), ("cat", "キャタピラー (米国)"),
+          ("duramax", "DMAX (GM・いすゞ合弁, 米国)"), ("sgm", "上海 GM (中国)"), ("deutz", "ドイツ (ドイツ)")]
+
+
+def maker_text(decoded, line):
+    if electric(decoded):
+        return "GM (電気駆動)"
+    if not decoded.get("Engine Model") and not decoded.get("Displacement (L)"):
+        return None
+    maker = decoded.get("Engine Manufacturer", "").strip().lower()
+    for word, jp in MAKERS:
+        if maker == word or maker.startswith(word + " ") or maker.startswith(word + "/"):
+            return jp
+    info = decoded.get("Engine Model", "").upper()
+    if "DURAMAX" in info or decoded.get("Engine Model", "").startswith(("L5P", "LML", "LGH", "LWN", "LM2", "LZ0")):
+        return "GM (デュラマックス ディーゼル)" if decoded.get("Fuel Type - Primary") == "Diesel" else "GM"
+    return "GM"
+
+
+def width(text):
+    """A rough width at 12 px: full-width characters 12 px, others 7."""
+    return sum(12 if ord(ch) > 0x2000 else 7 for ch in text)
+
+
+NEW_SECTIONS = [  # section, key position, vPIC elements, text, what it shows
+    ("4_1", 4, ("Gross Vehicle Weight Rating From", "Gross Vehicle Weight Rating To"), gvwr_text,
+     "GVWR range"),
+    ("4_2", 4, ("Brake System Type",), brake_text, "brake system"),
+    ("6B", 6, ("Series", "Trim"), series_text, "series and trim"),
+    ("7B", 7, ("Other Restraint System Info",), restraint_text, "restraint system"),
+    ("8B_1", 8, ("Engine Model", "Fuel Type - Primary"), rpo_text, "engine RPO code, or the drive units"),
+    ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary"), displacement_text, "displacement"),
+    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary"), cylinders_text,
+     "cylinders"),
+    ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type"),
+     fuel_text, "fuel system"),
+    ("8B_6", 8, ("Engine Manufacturer", "Engine Model", "Displacement (L)", "Fuel Type - Primary"), maker_text,
+     "engine maker"),
+]
+MODEL_ELEMENTS = ("Model", "Series", "Trim")
+
+
+# ---------------------------------------------------------------------------------------
+# Sections
+
+
+def conditions_for(wmis, yrs, extra):
+    """The condition lists of a table for some WMIs and model years."""
+    out = []
+    for w in ld.wmi_conditions(sorted(wmis)):
+        for y in ld.year_conditions(yrs):
+            merged = {}
+            for p, chars in w + y + sorted(extra.items()):
+                merged[p] = "".join(c for c in merged.get(p, chars) if c in chars)
+            if all(merged.values()):
+                out.append(sorted(merged.items()))
+    return out
+
+
+def wmi_text(wmis):
+    return " ".join(sorted(wmis))
+
+
+def sections_of_tables(base, tables, note_of):
+    """tables: {(frozen WMIs, years tuple): [(extra conditions, key, value)]}. One section per
+    further condition set, the most specific first, for every WMI and year product."""
+    out = []
+    for (wmis, yrs), rows in tables.items():
+        by_cond = collections.OrderedDict()
+        sources = collections.defaultdict(set)
+        for cond, key, value, *src in rows:
+            c = tuple(sorted(cond.items()))
+            by_cond.setdefault(c, {})
+            by_cond[c].setdefault(key, value)
+            if src:
+                sources[c] |= src[0]
+        order = sorted(by_cond, key=lambda c: -len(c))
+        for cond in order:
+            entries = sorted(by_cond[cond].items(), key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
+            notes = note_of(wmis, yrs, dict(cond), sorted(sources[cond]))
+            for c in conditions_for(wmis, yrs, dict(cond)):
+                out.append(ld.Section(ld.header(base, c), notes, entries))
+    return out
+
+
+def wrap(text, width=74):
+    words = text.split()
+    lines, line = [], ""
+    for w in words:
+        if line and len(line) + 1 + len(w) > width:
+            lines.append(line)
+            line = w
+        else:
+            line = f"{line} {w}" if line else w
+    if line:
+        lines.append(line)
+    return ["; " + x for x in lines]
+
+
+def merge(per):
+    """per: {(wmi, year): rows}. Years of one WMI with the same rows join, then WMIs with the
+    same years and rows."""
+    by_wmi = collections.defaultdict(lambda: collections.defaultdict(list))
+    sources = collections.defaultdict(set)
+    for (wmi, year), rows in per.items():
+        if rows:
+            by_wmi[wmi][freeze(rows)].append(year)
+            for c, k, v, src in rows:
+                sources[(wmi, year, tuple(sorted(c.items())), k)] |= src
+    joined = collections.defaultdict(set)
+    for wmi, tables in by_wmi.items():
+        for rows, yrs in tables.items():
+            joined[(rows, tuple(sorted(yrs)))].add(wmi)
+    out = {}
+    for (rows, yrs), wmis in joined.items():
+        out[(frozenset(wmis), yrs)] = [
+            (dict(c), k, v, frozenset().union(*(sources[(w, y, c, k)] for w in wmis for y in yrs)))
+            for c, k, v in rows]
+    return out
+
+
+def freeze(rows):
+    return tuple(sorted((tuple(sorted(c.items())), k, v) for c, k, v, *_ in rows))
+
+
+def schema_note(used, limit=2):
+    """The vPIC schemas whose patterns gave a section's values."""
+    names = sorted({n.replace("=", "-").replace(";", ",") for n in used})
+    if not names:
+        return "no schema"
+    shown = "; ".join(names[:limit])
+    return shown + (f"; and {len(names) - limit} more" if len(names) > limit else "")
+
+
+# ---------------------------------------------------------------------------------------
+# 1981-2009: the curated tables, with WMI and year conditions
+
+
+def old_rows():
+    """trucks_1981's rows as (base, extra conditions, years, WMI filter, notes, entries)."""
+    out = []
+    for base, conds, notes, entries in trucks_1981.TABLES:
+        conds = dict(conds)
+        yrs = list(OLD_YEARS)
+        if 10 in conds:
+            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+        wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
+        out.append((base, conds, yrs, wmi_filter, notes, entries))
+    # A plain table (no conditions) is the fallback of its section: it goes last.
+    return [r for r in out if r[1] or r[2] != list(OLD_YEARS) or r[3]] + \
+        [r for r in out if not (r[1] or r[2] != list(OLD_YEARS) or r[3])]
+
+
+def filtered(wmis, wmi_filter):
+    return [w for w in wmis if all(w[p - 1] in chars for p, chars in wmi_filter.items())]
+
+
+def old_sections(wmis):
+    out = collections.defaultdict(list)
+    for base, extra, yrs, wmi_filter, notes, entries in old_rows():
+        ws = filtered(wmis, wmi_filter)
+        if not ws:
+            continue
+        for c in conditions_for(ws, yrs, extra):
+            out[base].append(ld.Section(ld.header(base, c), notes + ["; Hand-written (the 1981-2009 table of "
+                                                                     "trucks_1981.py)."], entries))
+    return out
+
+
+def old_drive(wmi, year):
+    """The drive the 1981-2009 table of section 5 names for a line letter, or None."""
+    def drive(line):
+        for base, extra, yrs, wmi_filter, notes, entries in old_rows():
+            if base != "5" or year not in yrs or not filtered([wmi], wmi_filter):
+                continue
+            value = dict(entries).get(line)
+            if value is None:
+                continue
+            if extra or " / " in value:
+                return None
+            for word, d in (("4x4", "4WD"), ("4x2", "後輪駆動"), ("前輪駆動", "前輪駆動"), ("AWD", "AWD"),
+                            ("後輪駆動", "後輪駆動")):
+                if word in value:
+                    return d
+            return None
+        return None
+    return drive
+
+
+def engine_groups():
+    """The engine table's sections, most specific first: one per set of further conditions
+    (line, make) and years, then one per run of model years that share the same table."""
     taken = set()
     for code, year_text, *_, extra in ENGINES:
         if not extra:
@@ -235,9 +751,10 @@ def groups():
         if row[7]:
             conditions = tuple(sorted(row[7].items())) + ((10, years(row[1])),)
             specific.setdefault(conditions, []).append(row)
-    order = sorted(specific, key=lambda c: (first_year(dict(c)[10]), -len(dict(c)[10])))
+    first = lambda codes: 1980 + YEAR_CODES.index(codes[0])
+    order = sorted(specific, key=lambda c: (first(dict(c)[10]), -len(dict(c)[10])))
     out = [(c, specific[c]) for c in order]
-    runs = []  # [year codes, rows] for consecutive years with the same table
+    runs = []
     for code in YEAR_CODES[1:]:
         rows = [row for row in ENGINES if not row[7] and code in years(row[1])]
         if runs and runs[-1][1] == rows:
@@ -248,64 +765,136 @@ def groups():
     return out
 
 
-def header(section, conditions):
-    return "[" + " ".join([section] + [f"{p}={chars}" for p, chars in conditions]) + "]"
-
-
-def note(conditions, what):
-    parts = {3: "make", 2: "maker", 5: "line"}
-    extra = "".join(f", {parts.get(p, 'character ' + str(p))} {chars}" for p, chars in conditions if p != 10)
-    years_text = span(dict(conditions)[10])
-    if extra:
-        return [f"; {what}, {years_text}{extra} (vPIC truck engine schemas, GM tables)."]
-    return [f"; {what}, model years {years_text} (vPIC truck engine schemas of the year, GM tables)."]
-
-
-def conditional_text(section, index, what):
-    out = []
-    for conditions, rows in groups():
-        keys = [f"{row[0]}={row[index]}"
-                for row in sorted(rows, key=lambda r: "0123456789ABCDEFGHJKLMNPRSTUVWXYZ".index(r[0]))
-                if row[index] is not None]
-        if keys:
-            out.append(header(section, conditions))
-            out.extend(note(conditions, what))
-            out.extend(keys)
-            out.append("")
+def old_engine_sections(wmis):
+    out = collections.defaultdict(list)
+    parts = {3: "WMI third character", 2: "WMI second character", 5: "line"}
+    for section, index, what in ENGINE_SECTIONS:
+        for conditions, rows in engine_groups():
+            conds = dict(conditions)
+            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+            wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
+            ws = filtered(wmis, wmi_filter)
+            keys = [(row[0], row[index]) for row in
+                    sorted(rows, key=lambda r: ld.VIN_CHARACTERS.index(r[0])) if row[index] is not None]
+            if not keys or not ws:
+                continue
+            extra = "".join(f", {parts.get(p, 'position ' + str(p))} {chars}" for p, chars in
+                            sorted(dict(conditions).items()) if p != 10)
+            note = [f"; {what}, model years {ld.span_text(yrs)}{extra} (vPIC truck engine schemas of the year, "
+                    "GM tables; the engine table of trucks.py)."]
+            for c in conditions_for(ws, yrs, conds):
+                out[section].append(ld.Section(ld.header(section, c), note, keys))
     return out
 
 
-def rewrite(text):
-    lines = text.split("\n")
-    out, i = [], 0
-    names = {s for s, *_ in SECTIONS}
-    while i < len(lines):
-        line = lines[i]
-        m = re.match(r"^\[([^\]]*)\]", line)
-        base = m.group(1).split(" ")[0] if m else None
-        if m and base in names and " " in m.group(1):
-            i += 1  # drop an old conditional section: up to the next header
-            while i < len(lines) and not lines[i].startswith("["):
-                i += 1
+# ---------------------------------------------------------------------------------------
+# From vPIC: the model of every year, and every position of 2010-2026
+
+
+def derived(patterns, wmis, yrs, section_specs, old):
+    out = {}
+    for base, key, elements, text, what in section_specs:
+        per = {}
+        for wmi in wmis:
+            for year in yrs:
+                f = patterns.filing(wmi, year)
+                if base == "5":
+                    t = model_text(old_drive(wmi, year) if old else None)
+                else:
+                    t = text
+                per[(wmi, year)] = f.table(key, elements, lambda d, t=t: t(d, d.get("__line")))
+        out[base] = (merge(per), what)
+    return out
+
+
+def model_spec():
+    return ("5", 5, MODEL_ELEMENTS, None, "model and drive")
+
+
+def generate(text, vpic):
+    patterns_old = old_wmis(vpic)
+    patterns_new = new_wmis(vpic)
+    patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
+    generated = collections.defaultdict(list)
+
+    def vpic_sections(wmis, yrs, old):
+        specs = [model_spec()] + ([] if old else NEW_SECTIONS)
+        for base, (tables, what) in derived(patterns, wmis, yrs, specs, old).items():
+            def note(ws, ys, cond, used, what=what):
+                where = "".join(f", position {p} {c}" for p, c in sorted(cond.items()) if p != 7)
+                line = (f"{what.capitalize()}, {ld.span_text(ys)}, WMI {wmi_text(ws)}{where}. "
+                        f"Sources: B1 (vPIC: {schema_note(used)})")
+                if base == "5":
+                    line += "; drive: GM's line letters or the filed series names"
+                return wrap(line + ".")
+            generated[base].extend(sections_of_tables(base, tables, note))
+
+    vpic_sections(patterns_new, NEW_YEARS, old=False)
+    vpic_sections(patterns_old, OLD_YEARS, old=True)
+    for base, sections in old_sections(patterns_old).items():
+        generated[base].extend(sections)
+    for base, sections in old_engine_sections(patterns_old).items():
+        generated[base].extend(sections)
+    text = strip(text)
+    return ld.rewrite(text, OWNER, {b: join_same_names(generated.get(b, [])) for b in BASES})
+
+
+def parse_header(header):
+    return {int(p): set(c) for p, c in (w.split("=") for w in header.strip("[]").split()[1:])}
+
+
+def overlap(a, b):
+    return all(a[p] & b[p] for p in a.keys() & b.keys())
+
+
+def join_same_names(sections):
+    """Two sections of one name: only the first is read. The later one's keys join the
+    first where no section between them that a VIN can match as well has that key (then
+    the answer is the same); where one has, the later section keeps its place and its name
+    gets position 9, any character, so that it stays a section of its own."""
+    out = []
+    first = {}
+    for s in sections:
+        if s.header not in first:
+            first[s.header] = len(out)
+            out.append(s)
             continue
-        out.append(line)
-        i += 1
-        if m and base in names and " " not in m.group(1):
-            while i < len(lines) and not lines[i].startswith("["):
-                out.append(lines[i])
-                i += 1
-            section = next(s for s in SECTIONS if s[0] == base)
-            out.extend(conditional_text(*section))
+        i = first[s.header]
+        conds = parse_header(s.header)
+        keys_between = set()
+        for t in out[i + 1:]:
+            if overlap(conds, parse_header(t.header)):
+                keys_between |= {k for k, v in t.entries}
+        have = dict(out[i].entries)
+        new = [(k, v) for k, v in s.entries if k not in have]
+        if not {k for k, v in new} & keys_between:
+            entries = sorted(out[i].entries + new, key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
+            notes = out[i].notes + [n for n in s.notes if n not in out[i].notes]
+            out[i] = ld.Section(out[i].header, notes, entries)
+        else:
+            conds = [(p, "".join(sorted(c))) for p, c in parse_header(s.header).items()]
+            header = ld.header(s.header.strip("[]").split()[0], conds + [(9, ld.VIN_CHARACTERS)])
+            assert header not in first
+            first[header] = len(out)
+            out.append(ld.Section(header, s.notes + ["; Position 9 (any character) only keeps this "
+                                                     "section apart from an earlier one of the same conditions."],
+                                  s.entries))
+    return out
+
+
+def strip(text):
+    """Drops every conditional section of the truck bases and the keys of their plain
+    sections (their notes stay)."""
+    out = []
+    for base, conditional, lines in ld.blocks(text):
+        if base in BASES:
+            if conditional and ld.mark(OWNER) not in lines:
+                continue
+            if not conditional:
+                lines = [ln for ln in lines if not re.match(r"^[0-9A-Z]=", ln)]
+        out.extend(lines)
     return "\n".join(out)
 
 
-def main():
-    text = INI.read_text(encoding="utf-8")
-    new = rewrite(text)
-    if "--check" in sys.argv:
-        sys.exit(0 if new == text else 1)
-    INI.write_text(new, encoding="utf-8")
-
-
 if __name__ == "__main__":
-    main()
+    sys.exit(ld.run(__doc__.splitlines()[0], generate))

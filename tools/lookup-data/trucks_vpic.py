@@ -1,0 +1,151 @@
+# SPDX-License-Identifier: MIT
+"""What GM filed with NHTSA for its truck, MPV and incomplete-vehicle VINs, read from the
+pinned vPIC copy and turned into the truck sections' tables (used by trucks.py).
+
+For one WMI and model year, `Filing` holds the patterns of every schema vPIC links to that
+WMI and year, and decodes positions 4 to 8 and 11 as vPIC does: for each element, the
+matching pattern that fixes the most positions gives the value. `table()` then finds, for
+one section (the position it is keyed on and the text it shows), which characters of the
+key position give which text, and on which other positions the text depends: it tries no
+further position, then one, two or three, and keeps the fewest that decide the text among the
+combinations the filing names. Python 3 standard library only.
+"""
+import collections
+import itertools
+import sqlite3
+
+import lookup_data as ld
+
+POSITIONS = (4, 5, 6, 7, 8, 11)
+
+
+class Patterns:
+    """All patterns of the schemas of some WMIs, read in one pass."""
+
+    def __init__(self, vpic, wmis):
+        db = vpic.db
+        self.vpic = vpic
+        self.links = collections.defaultdict(list)  # wmi -> [(schema, from, to, name)]
+        marks = ",".join("?" * len(wmis))
+        for wmi, schema, first, last, name in db.execute(
+                "select w.Wmi, ws.VinSchemaId, ws.YearFrom, coalesce(ws.YearTo, 2099), vs.Name "
+                "from Wmi w join Wmi_VinSchema ws on ws.WmiId = w.Id join VinSchema vs on vs.Id = ws.VinSchemaId "
+                f"where w.Wmi in ({marks})", list(wmis)):
+            self.links[wmi].append((schema, first, last, name))
+        schemas = sorted({s for links in self.links.values() for s, *_ in links})
+        self.by_schema = collections.defaultdict(list)
+        names = {s: n for links in self.links.values() for s, a, b, n in links}
+        for i in range(0, len(schemas), 500):
+            part = schemas[i:i + 500]
+            for schema, keys, element, attribute in db.execute(
+                    "select VinSchemaId, Keys, ElementId, AttributeId from Pattern "
+                    f"where VinSchemaId in ({','.join('?' * len(part))})", part):
+                name, table = vpic.elements[element]
+                value = vpic.lookup(table, attribute) if table else attribute
+                self.by_schema[schema].append((ld.parse_keys(keys), name, str(value), names[schema].strip()))
+
+    def schema_names(self, wmi, year):
+        return sorted({n for s, a, b, n in self.links.get(wmi, []) if a <= year <= b})
+
+    def filing(self, wmi, year):
+        pats = []
+        for s, a, b, n in self.links.get(wmi, []):
+            if a <= year <= b:
+                pats.extend(self.by_schema[s])
+        return Filing(pats)
+
+
+class Filing:
+    def __init__(self, patterns):
+        # Only positions 4-8 and 11 matter; position 10 is the model year the filing is for.
+        self.patterns = []
+        for keys, name, value, schema in patterns:
+            keys = {p: c for p, c in keys.items() if p in POSITIONS}
+            self.patterns.append((keys, name, value, schema))
+        self.codes = collections.defaultdict(set)  # position -> characters some pattern names
+        for keys, name, value, schema in self.patterns:
+            for p, chars in keys.items():
+                self.codes[p] |= chars
+
+    def relevant(self, elements):
+        return [p for p in self.patterns if p[1] in elements]
+
+    def table(self, key, elements, text, max_depth=3):
+        """[(further conditions {position: chars}, key character, text, schema names)]: for each character
+        of position `key` that some pattern names, the text `text(decoded)` gives, and the
+        other positions it depends on. decoded: {element: value} of the patterns that match."""
+        pats = self.relevant(elements)
+        out = []
+        for c in ld.vin_order(self.codes.get(key, ())):
+            mine = [p for p in pats if key not in p[0] or c in p[0][key]]
+            if not any(key in p[0] for p in mine):
+                continue  # no pattern names this character: nothing filed for it
+            positions = sorted({q for keys, *_ in mine for q in keys if q != key})
+            classes = {}
+            for q in positions:
+                groups = collections.defaultdict(list)
+                for ch in ld.VIN_CHARACTERS:
+                    groups[tuple(q not in keys or ch in keys[q] for keys, *_ in mine)].append(ch)
+                # Characters no pattern names at q stand for nothing filed: left out.
+                named = set().union(*(keys[q] for keys, *_ in mine if q in keys))
+                classes[q] = [g for g in groups.values() if set(g) & named]
+            combos = {}
+            sources = collections.defaultdict(set)
+            total = 1
+            for q in positions:
+                total *= max(1, len(classes[q]))
+            if total > 200000:
+                continue
+            for pick in itertools.product(*(range(len(classes[q])) for q in positions)):
+                vin = {key: c}
+                for q, i in zip(positions, pick):
+                    vin[q] = classes[q][i][0]
+                decoded, used = decode(mine, vin)
+                value = text({**decoded, "__line": vin.get(5, "")})
+                if value:
+                    combos[pick] = value
+                    sources[value] |= used
+            if not combos:
+                continue
+            found = None
+            for depth in range(0, max_depth + 1):
+                for subset in itertools.combinations(range(len(positions)), depth):
+                    seen = {}
+                    ok = True
+                    for pick, value in combos.items():
+                        k = tuple(pick[i] for i in subset)
+                        if seen.setdefault(k, value) != value:
+                            ok = False
+                            break
+                    if ok:
+                        found = (subset, seen)
+                        break
+                if found:
+                    break
+            if not found:
+                continue  # the filing does not decide it within three further positions
+            subset, seen = found
+            if not subset:
+                value = next(iter(seen.values()))
+                out.append(({}, c, value, frozenset(sources[value])))
+                continue
+            # Merge the classes of the last position that give the same text.
+            merged = collections.defaultdict(set)
+            for k, value in seen.items():
+                merged[(k[:-1], value)] |= set(classes[positions[subset[-1]]][k[-1]])
+            for (head, value), chars in merged.items():
+                cond = {positions[i]: ld.vin_order(classes[positions[i]][j]) for i, j in zip(subset[:-1], head)}
+                cond[positions[subset[-1]]] = ld.vin_order(chars)
+                out.append((cond, c, value, frozenset(sources[value])))
+        return out
+
+
+def decode(patterns, vin):
+    best = {}
+    for keys, name, value, schema in patterns:
+        if all(vin.get(p) in chars for p, chars in keys.items()):
+            n = len(keys)
+            if name not in best or n > best[name][0]:
+                best[name] = (n, value, schema)
+    return ({name: value for name, (n, value, schema) in best.items()},
+            {schema for n, value, schema in best.values()})
