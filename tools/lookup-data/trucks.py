@@ -244,7 +244,7 @@ def vehicle_types(vpic):
 
 
 def old_wmis(vpic):
-    """GM truck WMIs of 1981-2009: most of their schemas of those years are the schemas of
+    """GM truck WMIs of 1981-2009: half or more of their schemas of those years are the schemas of
     GM's own truck WMIs (CORE), so GM's truck layout holds for them. This leaves out the
     Isuzu-built W-series (J8B, J8D, 4KB, 4KD), Isuzu's own trucks (4GT, 4KL), Cadillac's
     commercial chassis (1GE, a car layout), the coachbuilders' 2GE and 2GH, the Isuzu LUV
@@ -262,7 +262,7 @@ def old_wmis(vpic):
             "where w.Wmi = ? and ws.YearFrom <= 2009", (wmi,))]
         if wmi in ("J8Z",):
             continue  # the Isuzu LUV: Isuzu's own layout, though vPIC links two GM schemas
-        if schemas and sum(s in core for s in schemas) * 2 > len(schemas):
+        if schemas and sum(s in core for s in schemas) * 2 >= len(schemas):
             out.append(wmi)
     return out
 
@@ -311,7 +311,7 @@ MODELS = {
     "Uplander": "アップランダー", "Vandura": "バンデューラ", "Venture": "ベンチャー", "Vistiq": "ビスティック",
     "Vue": "ビュー", "XT4": "XT4", "XT5": "XT5", "XT6": "XT6", "Yukon": "ユーコン", "Yukon XL": "ユーコン XL",
     "ZDX": "ZDX (アキュラ)", "9-7X": "9-7X (サーブ)", "i-280": "i-280 (いすゞ)", "i-290": "i-290 (いすゞ)",
-    "i-350": "i-350 (いすゞ)", "i-370": "i-370 (いすゞ)", "GMT-400": "C/K (GMT400)", "C/K Pickup": "C/K ピックアップ",
+    "i-350": "i-350 (いすゞ)", "i-370": "i-370 (いすゞ)", "GMT-400": "C/K 系 GMT400", "C/K Pickup": "C/K ピックアップ",
     "R Conventional": "R/V 4x2 (旧型)", "V Conventional": "R/V 4x4 (旧型)", "Cutaway Chassis": "カッタウェイ シャシー",
     "Cutaway Van": "カッタウェイ バン", "Motorhome Chassis": "モーターホーム シャシー", "Forward Control": "フォワードコントロール",
     "P - Series": "P シリーズ (フォワードコントロール)", "P Truck Forward": "P シリーズ (フォワードコントロール)",
@@ -415,7 +415,7 @@ def restraint_text(decoded, line):
         return None
     rpo = []
     for m in re.finditer(r"\b(A[A-Z0-9]{2})\b", info.upper()):
-        if m.group(1) not in rpo and m.group(1) not in ("ALL",):
+        if m.group(1) not in rpo and m.group(1) not in ("ALL", "AND", "AIR"):
             rpo.append(m.group(1))
     bags = [jp for rx, jp in RESTRAINT_WORDS if rx.search(info)]
     words = ["手動ベルト"]
@@ -624,6 +624,7 @@ def sections_of_tables(base, tables, note_of):
             by_cond[c].setdefault(key, value)
             if src:
                 sources[c] |= src[0]
+        by_cond, sources = join_conditions(by_cond, sources)
         order = sorted(by_cond, key=lambda c: -len(c))
         for cond in order:
             entries = sorted(by_cond[cond].items(), key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
@@ -631,6 +632,45 @@ def sections_of_tables(base, tables, note_of):
             for c in conditions_for(wmis, yrs, dict(cond)):
                 out.append(ld.Section(ld.header(base, c), notes, entries))
     return out
+
+
+def join_conditions(by_cond, sources):
+    """Within one table each key has conditions that exclude each other, so the order of
+    its sections does not matter: sections with the same keys and values whose conditions
+    differ at one position only become one section with both positions' characters."""
+    items = {c: dict(e) for c, e in by_cond.items()}
+    src = {c: set(sources.get(c, ())) for c in items}
+    changed = True
+    while changed:
+        changed = False
+        groups = collections.defaultdict(list)
+        for c, e in items.items():
+            groups[(tuple(sorted(e.items())), tuple(p for p, _ in c))].append(c)
+        for (entries, positions), conds in groups.items():
+            if len(conds) < 2:
+                continue
+            for i, p in enumerate(positions):
+                rest = collections.defaultdict(list)
+                for c in conds:
+                    rest[c[:i] + c[i + 1:]].append(c)
+                for others, same in rest.items():
+                    if len(same) < 2 or any(c not in items for c in same):
+                        continue
+                    chars = ld.vin_order("".join(c[i][1] for c in same))
+                    new = others[:i] + ((p, chars),) + others[i:]
+                    e = items[same[0]]
+                    merged_src = set().union(*(src[c] for c in same))
+                    for c in same:
+                        del items[c]
+                        del src[c]
+                    items[new] = e
+                    src[new] = merged_src
+                    changed = True
+                if changed:
+                    break
+            if changed:
+                break
+    return collections.OrderedDict(items), src
 
 
 def wrap(text, width=74):
@@ -811,10 +851,21 @@ def model_spec():
     return ("5", 5, MODEL_ELEMENTS, None, "model and drive")
 
 
+def check_drive_letters(patterns, wmis):
+    """The 4WD-only trims (Trail Boss, AT4, ZR2) stand under the 4WD letters of the
+    pickups of 2019 on (Y, 9; and T of the midsize pickups), never under the 2WD ones."""
+    for wmi in wmis:
+        for year in range(2019, 2027):
+            for keys, name, value, schema in patterns.filing(wmi, year).patterns:
+                if name == "Trim" and any(t in value for t in FOUR_WD_TRIMS) and 5 in keys:
+                    assert not keys[5] & {"W", "8", "S"}, (wmi, year, keys, value, schema)
+
+
 def generate(text, vpic):
     patterns_old = old_wmis(vpic)
     patterns_new = new_wmis(vpic)
     patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
+    check_drive_letters(patterns, patterns_new)
     generated = collections.defaultdict(list)
 
     def vpic_sections(wmis, yrs, old):

@@ -174,6 +174,14 @@ TABLES = [
     ], [
         ('L', 'アストロ・サファリ AWD'),
     ]),
+    ('6B', {3: 'BCDT'}, [
+        '; Trucks and incomplete vehicles (WMI third character B, C, D, T): 5 the',
+        '; three-ton series of the medium-duty chassis; MPVs never carry it (vPIC',
+        '; files 5 as a half-ton trim of the 2009 Escalade). Sources: B1 (vPIC GM light',
+        '; duty series schemas 2000-2005: C/K 5 three ton).',
+    ], [
+        ('5', '3 トン (メキシコ向け等)'),
+    ]),
     ('6B', {}, [
         '; Character 6 of a truck or MPV: series (nominal payload class).',
         '; Sources: G1 (2002 Sierra 1 2 6; 1999 Venture 0), B1 (vPIC GM light duty',
@@ -186,7 +194,6 @@ TABLES = [
         ('2', '3/4 トン (2500 等)'),
         ('3', '1 トン (3500 等)'),
         ('4', '1/2 トン ヘビーデューティ 系'),
-        ('5', '3 トン (メキシコ向け等)'),
         ('6', '1/2 トン 高級仕様 (デナリ・エスカレード等)'),
         ('7', '3/4 トン 高級仕様 系'),
         ('8', '1 トン 高級仕様 系'),

@@ -66,9 +66,13 @@ class Filing:
         for keys, name, value, schema in self.patterns:
             for p, chars in keys.items():
                 self.codes[p] |= chars
+        # Schemas of one model (they file its Model patterns): a VIN reads those of its model.
+        self.model_schemas = {schema for keys, name, value, schema in self.patterns if name == "Model"}
 
     def relevant(self, elements):
-        return [p for p in self.patterns if p[1] in elements]
+        """The patterns of these elements, and the Model patterns that choose among the
+        schemas of one model."""
+        return [p for p in self.patterns if p[1] in elements or p[1] == "Model"]
 
     def table(self, key, elements, text, max_depth=3):
         """[(further conditions {position: chars}, key character, text, schema names)]: for each character
@@ -86,9 +90,8 @@ class Filing:
                 groups = collections.defaultdict(list)
                 for ch in ld.VIN_CHARACTERS:
                     groups[tuple(q not in keys or ch in keys[q] for keys, *_ in mine)].append(ch)
-                # Characters no pattern names at q stand for nothing filed: left out.
-                named = set().union(*(keys[q] for keys, *_ in mine if q in keys))
-                classes[q] = [g for g in groups.values() if set(g) & named]
+                # Characters that no pattern of the filing names at q stand for nothing filed.
+                classes[q] = [g for g in groups.values() if set(g) & self.codes[q]]
             combos = {}
             sources = collections.defaultdict(set)
             total = 1
@@ -100,7 +103,7 @@ class Filing:
                 vin = {key: c}
                 for q, i in zip(positions, pick):
                     vin[q] = classes[q][i][0]
-                decoded, used = decode(mine, vin)
+                decoded, used = decode(mine, vin, self.model_schemas)
                 value = text({**decoded, "__line": vin.get(5, "")})
                 if value:
                     combos[pick] = value
@@ -140,10 +143,17 @@ class Filing:
         return out
 
 
-def decode(patterns, vin):
+def decode(patterns, vin, model_schemas=frozenset()):
+    """vPIC's answer for the VIN characters: where the Model patterns of some schemas
+    match, only those schemas and the schemas without a model (plants, engines shared by
+    many lines) count; for each element the matching pattern that fixes most positions."""
+    matching = [p for p in patterns if all(vin.get(q) in chars for q, chars in p[0].items())]
+    models = {p[3] for p in matching if p[1] == "Model"}
+    if models:
+        matching = [p for p in matching if p[3] in models or p[3] not in model_schemas]
     best = {}
-    for keys, name, value, schema in patterns:
-        if all(vin.get(p) in chars for p, chars in keys.items()):
+    for keys, name, value, schema in matching:
+        if True:
             n = len(keys)
             if name not in best or n > best[name][0]:
                 best[name] = (n, value, schema)
