@@ -43,100 +43,171 @@ constexpr TruckVin kTruckVins[] = {
     // 1995 Chevrolet "GMT-400 Conventional Cab" built in Oshawa, test data of the
     // davidpeckham/vin library (vPIC decodes): Z is the 4.3 L LB4 until 1995, not
     // the 5.3 L L59 of 2002 on.
-    {"2GCEC19Z0S1245490", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+    {"2GCEC19Z0S1245490", "6,001-7,000 lbs\n油圧ブレーキ\nC/K 系 GMT400 (後輪駆動)", kHalfTon,
      "エクステンデッド キャブ", "LB4", "4.3L (262)", "V6", "TBI", kGm},
     // 1996 Chevrolet "GMT-400 Conventional Cab", same test data: W the Vortec 4300.
-    {"1GCEC14W6TZ228585", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+    {"1GCEC14W6TZ228585", "6,001-7,000 lbs\n油圧ブレーキ\nC/K 系 GMT400 (後輪駆動)", kHalfTon,
      "2ドア キャブ (レギュラーキャブ)", "L35", "4.3L (262)", "V6", kCsfi, kGm},
     // 2001 Chevrolet "Silverado 2500 3/4 Ton", same test data.
-    {"1GCHK29U21E231713", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kThreeQuarterTon,
+    {"1GCHK29U21E231713", "9,001-10,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", kThreeQuarterTon,
      "エクステンデッド キャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
     // 1984 Chevrolet K10 short bed and 1983 GMC K1500, the owners' records in the
     // seed data of a public vehicle-records application.
-    {"1GCEK14L9EJ147915", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GCEK14L9EJ147915", "6,001-7,000 lbs\n油圧ブレーキ\nC/K ピックアップ (4WD)", kHalfTon,
      "2ドア キャブ (レギュラーキャブ)", "LS9", "5.7L (350)", "V8", "キャブレター (4バレル)", kGmV8},
-    {"1GTEK14H6DJ501481", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GTEK14H6DJ501481", "6,001-7,000 lbs\n油圧ブレーキ\nC/K ピックアップ (4WD)", kHalfTon,
      "2ドア キャブ (レギュラーキャブ)", "LE9", "5.0L (305)", "V8", "キャブレター (4バレル)", kGmV8},
     // 2001 Chevrolet Astro, the owner's own van in the tests of a public web application.
-    {"1GNDM19W41B138351", "5,001-6,000 lbs\n油圧ブレーキ\nアストロ・サファリ 後輪駆動", kHalfTon,
+    {"1GNDM19W41B138351", "5,001-6,000 lbs\n油圧ブレーキ\nアストロ (後輪駆動)", kHalfTon,
      "エクステンデッド バン (ロングボディ)", "L35", "4.3L (262)", "V6", kCsfi, kGm},
     // 1998 Chevrolet Venture, listed with make, model and year in public seed data.
-    {"1GNDX03E8WD341403", "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロングホイールベース (前輪駆動)",
+    {"1GNDX03E8WD341403", "5,001-6,000 lbs\n油圧ブレーキ\nベンチャー (前輪駆動)",
      "多目的車 (MPV, シリーズ区分なし)", "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI",
      "GM (60度 V6, 米国)"},
     // 1998 Chevrolet S10 standard cab with the 2.2 L Vortec four, a public salvage
     // inventory sample.
-    {"1GCCS1449WK235424", "4,001-5,000 lbs\n油圧ブレーキ\n小型・中型 4x2 (S-10・ブレイザー・トレイルブレイザー等)",
+    {"1GCCS1449WK235424", "4,001-5,000 lbs\n油圧ブレーキ\nS-10 ピックアップ (後輪駆動)",
      kHalfTon, "2ドア キャブ (レギュラーキャブ)", "LN2", "2.2L (134)", "I4", "MFI", kGm},
     // 2005 Chevrolet TrailBlazer, a public sample vehicle database.
-    {"1GNDT13S552325449", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
+    {"1GNDT13S552325449", "5,001-6,000 lbs\n油圧ブレーキ\nトレイルブレイザー (4WD)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
     // 2004 GMC Sierra 2500HD SLT 4WD crew cab, named in a dealer's inventory address.
-    {"1GTHK23U64F251261", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kThreeQuarterTon,
+    {"1GTHK23U64F251261", "9,001-10,000 lbs\n油圧ブレーキ\nシエラ (4WD)", kThreeQuarterTon,
      "4ドア クルーキャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
     // 2006 GMC Envoy "4WD 6C 4D SUV", a salvage yard's parts listing.
-    {"1GKDT13S562232445", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
+    {"1GKDT13S562232445", "5,001-6,000 lbs\n油圧ブレーキ\nエンボイ (4WD)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
     // 1997 Pontiac Trans Sport, listed with make, model and year in public seed data.
-    {"1GMDX03E8VD266902", "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロングホイールベース (前輪駆動)",
+    {"1GMDX03E8VD266902", "5,001-6,000 lbs\n油圧ブレーキ\nトランスポート (前輪駆動)",
      "多目的車 (MPV, シリーズ区分なし)", "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI",
      "GM (60度 V6, 米国)"},
     // 2008 Chevrolet Suburban, a public sample sales database.
     // vPIC's 2008 Chevrolet MPV schema: series 1 the half-ton LS.
-    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
+    {"3GNFK16318G269795", "7,001-8,000 lbs\n油圧ブレーキ\nサバーバン (4WD)", "1/2 トン (LS)",
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LC9", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)",
      kGmV8},
     // 2009 Chevrolet "UTILITY 4D LS 4WD 5.3L V8", a vehicle line quoted in a public
     // document parser: series 1 the half-ton LS, as vPIC's 2009 MPV schema has it.
-    {"1GNFK13029R208547", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン (LS)",
+    {"1GNFK13029R208547", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "1/2 トン (LS)",
      "4ドア ユーティリティ", "LMG", "5.3L (325)", "V8", "SFI (E85 対応, 気筒休止)", kGmV8},
     // 2008 Chevrolet Silverado, the VIN in a public OBD tracker message parser's test.
-    {"1GCEK19J48Z137290", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GCEK19J48Z137290", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", kHalfTon,
      "エクステンデッド キャブ", "LY5", "5.3L (325)", "V8", "SFI (気筒休止)", kGmV8},
     // The truck and MPV VINs of decode_test.cpp, with the sources named there.
-    {"1GNEK13ZX3R298984", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GNEK13ZX3R298984", "6,001-7,000 lbs\n油圧ブレーキ\nタホ (4WD)", kHalfTon,
      "4ドア ユーティリティ", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
-    {"1GNEK13T7YJ204464", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GNEK13T7YJ204464", "6,001-7,000 lbs\n油圧ブレーキ\nタホ (4WD)", kHalfTon,
      "4ドア ユーティリティ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
-    {"1GCEK19T96Z235844", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GCEK19T96Z235844", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", kHalfTon,
      "エクステンデッド キャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
-    {"3GNEC16Z32G321433", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+    {"3GNEC16Z32G321433", "6,001-7,000 lbs\n油圧ブレーキ\nサバーバン (後輪駆動)", kHalfTon,
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
-    {"2CNBE13C3Y6933055", "3,001-4,000 lbs\n油圧ブレーキ\n小型 4x2 (トラッカー等)", kHalfTon,
+    {"2CNBE13C3Y6933055", "3,001-4,000 lbs\n油圧ブレーキ\nトラッカー (後輪駆動)", kHalfTon,
      "4ドア ユーティリティ", "L34 (J20)", "2.0L", "I4", "MFI", "スズキ (日本)"},
-    {"1GNDT13W2X2112254", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
+    {"1GNDT13W2X2112254", "5,001-6,000 lbs\n油圧ブレーキ\nブレイザー (4WD)",
      kHalfTon, "4ドア ユーティリティ", "L35", "4.3L (262)", "V6", kCsfi, kGm},
-    {"1GHDT13S842114585", "5,001-6,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)",
+    {"1GHDT13S842114585", "5,001-6,000 lbs\n油圧ブレーキ\nブラバダ (4WD)",
      kHalfTon, "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", kAtlas},
     // (python-libvin names this Acadia "Acadia AWD" after fueleconomy.gov.)
-    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アカディア)", "1/2 トン (グレード 1)",
+    {"1GKEV13728J123735", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "1/2 トン (グレード 1)",
      "4ドア ユーティリティ", "LY7", "3.6L", "V6", "SFI (可変バルブ)", "GM (高出力 V6, 米国等)"},
-    {"5GRGN23U25H106645", "8,001-9,000 lbs\n油圧ブレーキ\nハマー H2・H3 系 (4x4)", kThreeQuarterTon,
+    {"5GRGN23U25H106645", "8,001-9,000 lbs\n油圧ブレーキ\nハマー H2 (4WD)", kThreeQuarterTon,
      "4ドア ユーティリティ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
-    {"1GCGG29U751203383", "8,001-9,000 lbs\n油圧ブレーキ\nフルサイズ バン 4x2 (G バン・エクスプレス・サバナ)",
+    {"1GCGG29U751203383", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)",
      kThreeQuarterTon, "エクステンデッド バン (ロングボディ)", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
-    {"2GCEK13T661195420", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"2GCEK13T661195420", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", kHalfTon,
      "4ドア クルーキャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
-    {"3GNEK12Z35G151684", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"3GNEK12Z35G151684", "6,001-7,000 lbs\n油圧ブレーキ\nアバランチ (4WD)", kHalfTon,
      "4ドア ピックアップ型 ユーティリティ (アバランチ・H2 SUT 等)", "L59", "5.3L (325)", "V8", kFlex, kGmV8},
     // The further truck and MPV VINs of decode_test.cpp, sources named there; vPIC's
     // 2006 Escalade schema reads 66 as the long ESV and 62 as the EXT.
-    {"2GTEC19T231296115", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+    {"2GTEC19T231296115", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (後輪駆動)", kHalfTon,
      "エクステンデッド キャブ", "LM7", "5.3L (325)", "V8", "SFI", kGmV8UsCanada},
-    {"1GTHC29U21E142995", "9,001-10,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kThreeQuarterTon,
+    {"1GTHC29U21E142995", "9,001-10,000 lbs\n油圧ブレーキ\nシエラ (後輪駆動)", kThreeQuarterTon,
      "エクステンデッド キャブ", "LQ4", "6.0L (364)", "V8", "SFI", kGmV8},
-    {"3GYFK66NX5G204649", "7,001-8,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+    {"3GYFK66NX5G204649", "7,001-8,000 lbs\n油圧ブレーキ\nエスカレード (4WD)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
     {"1GKET16P436178491", "6,001-7,000 lbs\n油圧ブレーキ\n小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)", kHalfTon,
      "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "LM4", "5.3L (325)", "V8", "SFI", kGmV8},
-    {"1GCEK19B45E223906", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", kHalfTon,
+    {"1GCEK19B45E223906", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", kHalfTon,
      "エクステンデッド キャブ", "L33", "5.3L (325)", "V8", "SFI", kGmV8},
-    {"2GCEC19K6P1198797", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x2 (C/K の C)", kHalfTon,
+    {"2GCEC19K6P1198797", "6,001-7,000 lbs\n油圧ブレーキ\nC/K 系 GMT400 (後輪駆動)", kHalfTon,
      "エクステンデッド キャブ", "L05", "5.7L (350)", "V8", "TBI", kGmV8},
-    {"1GYEK63N94R311853", "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
+    {"1GYEK63N94R311853", "6,001-7,000 lbs\n油圧ブレーキ\nエスカレード (4WD)", "1/2 トン 高級仕様 (デナリ・エスカレード等)",
      "4ドア ユーティリティ", "LQ9", "6.0L (364)", "V8", "SFI", kGmV8},
-    {"2CNBJ13C3Y6924710", "3,001-4,000 lbs\n油圧ブレーキ\n小型 4x4 (トラッカー等)", kHalfTon,
+    {"2CNBJ13C3Y6924710", "3,001-4,000 lbs\n油圧ブレーキ\nトラッカー (4WD)", kHalfTon,
      "4ドア ユーティリティ", "L34 (J20)", "2.0L", "I4", "MFI", "スズキ (日本)"},
+    // The 1981-2009 trucks and MPVs of issue 14, each named there with its model: the
+    // line field names the model and, where GM's line letter gives it, the drive.
+    {"1GYFC56299R410242", "7,001-8,000 lbs\n油圧ブレーキ\nエスカレード (後輪駆動)", "不明",
+     "4ドア ユーティリティ ロング (サバーバン・ユーコン XL 等)", "L9H", "6.2L (376)", "V8", "SFI (E85 対応)", "GM (シボレー V8, 米国)"},
+    {"3GNEK18K1SG116406", "6,001-7,000 lbs\n油圧ブレーキ\nタホ (4WD)", "1/2 トン (1500 等)",
+     "2ドア ユーティリティ (ブレイザー・ジミー等)", "L05", "5.7L (350)", "V8", "TBI", "GM (シボレー V8, 米国)"},
+    {"3GNEK13T02G250369", "6,001-7,000 lbs\n油圧ブレーキ\nアバランチ (4WD)", "1/2 トン (1500 等)",
+     "4ドア ユーティリティ", "LM7", "5.3L (325)", "V8", "SFI", "GM (シボレー V8, 米国・カナダ)"},
+    {"5GADS13S072592644", "5,001-6,000 lbs\n油圧ブレーキ\nレニア (後輪駆動)", "1/2 トン (1500 等)",
+     "4ドア ユーティリティ", "LL8", "4.2L", "I6", "SFI", "GM (アトラス 直列エンジン, 米国)"},
+    {"5GZCZ53454S846342", "4,001-5,000 lbs\n油圧ブレーキ\nビュー", "不明",
+     "4ドア ユーティリティ", "L66", "3.5L", "V6", "SFI", "ホンダ (日本・米国)"},
+    {"1GHDT13W1W2701782", "5,001-6,000 lbs\n油圧ブレーキ\nブラバダ (4WD)", "1/2 トン (1500 等)",
+     "4ドア ユーティリティ", "L35", "4.3L (262)", "V6", "CSFI (セントラル SFI)", "GM (シボレー, 米国)"},
+    {"1GMDX03E5XD151936", "5,001-6,000 lbs\n油圧ブレーキ\nモンタナ (前輪駆動)", "多目的車 (MPV, シリーズ区分なし)",
+     "4ドア ミニバン (スライドドア 2枚)", "LA1", "3.4L (204)", "V6", "SFI", "GM (60度 V6, 米国)"},
+    {"2CKDL63F466028243", "5,001-6,000 lbs\n油圧ブレーキ\nトレント", "1/2 トン (グレード 6)",
+     "4ドア ユーティリティ", "LNJ", "3.4L (204)", "V6", "SFI", "GM (上海 GM 製, 中国)"},
+    // 2010-2026 (GM's layout of these years: 4 GVWR with cab or body, 5 line and drive, 6
+    // series and trim, 7 restraint system, 8 engine, as vPIC's schemas of the WMI and
+    // year file them). Issue 14: a 2021 Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022
+    // Equinox (1.5 L four).
+    {"1GCPYFED0MZ278517", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (Trail Boss - LT)",
+     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
+    {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX", "高級仕様",
+     "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "6気筒", "ガソリン (E85 対応)", "GM"},
+    {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス", "Premier (1LZ)",
+     "拘束装置: 手動ベルト, カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine
+    // and drive): 2021 Tahoe 6.2 L V8 4WD, 2023 Tahoe 5.3 L V8 4WD, 2021 Yukon XL 6.2 L
+    // 4WD; 2019 Sierra 1500 AT4 6.2 L V8 4WD, 2020 Sierra 3500HD and 2022 Sierra 3500
+    // Duramax diesel 4WD, 2019 Sierra 1500 2.7 L four 4WD, 2022 Sierra 3500 diesel 4WD.
+    {"1GNSKTKL1MR406275", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "High Country",
+     "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
+    {"1GNSKPKD4PR477782", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "Z71",
+     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
+    {"1GKS2JKL3MR233554", "7,001-8,000 lbs\n油圧ブレーキ\nユーコン XL (4WD)", "Denali",
+     "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
+    {"3GTP9EEL8KG297425", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (AT4)",
+     "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
+    {"1GT49WEY2LF145812", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "3500 (Denali)",
+     "不明", "L5P", "6.6L", "V8", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+    {"1GT49VEYXNF270098", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (AT4)",
+     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+    {"1GTR9BEK0KZ339584", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (SLE)",
+     "不明", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    {"1GT49WEYXNF144927", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (Denali)",
+     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+    // badvin.com listings: 2019 Express 6.0 L V8 flex-fuel rear drive, 2023 Express cargo
+    // 4.3 L V6 rear drive; 2022 Colorado 3.6 L V6 4WD and four-cylinder rear drive, 2023
+    // Colorado 2.7 L four 4WD; Acadias of 2024 (2.5 L turbo four, front drive), 2023 (2.0 L
+    // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). The Acadia's filings
+    // of these years give no drive in any position, so the line field names the model alone.
+    {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT EXT)",
+     "拘束装置: 手動ベルト, カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
+    {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
+     "拘束装置: 手動ベルト, カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
+    {"1GCGTDEN1N1104225", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "Z71",
+     "拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+    {"1GCGSBEA6N1127603", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (後輪駆動)", "ワークトラック",
+     "拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
+    {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
+     "拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
+     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYQ)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
+    {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
+     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
+     "拘束装置: 手動ベルト, 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
+    {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLT",
+     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
 };
 // clang-format on
 
@@ -184,9 +255,9 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"1GCEC14H5CJ100001", Field::Label_8_1C, "LE9"},
         {"1GNDV23L06D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
         {"1GKEV13778J100001", Field::Label_7C, "4ドア ユーティリティ"},
-        {"5GZEV33717J100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (アウトルック)"},
-        {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nミニバン ロング (リレー)"},
-        {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nラムダ系 AWD (トラバース)"},
+        {"5GZEV33717J100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nアウトルック (AWD)"},
+        {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nリレー"},
+        {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nトラバース (AWD)"},
         {"1GNDV23W29D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
     };
     for (const Case& c : kCases) {

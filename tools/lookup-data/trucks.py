@@ -319,10 +319,11 @@ MODELS = {
     "Bus Chassis": "バス シャシー", "Military Truck": "軍用トラック", "Zevo": "ゼボ (ブライトドロップ)",
     "Bolt Incomplete": "ボルト (未完成車)", "LUV": "LUV (いすゞ)", "Cruise Origin AV": "クルーズ オリジン",
 }
-# Models whose every VIN has one drive (GM's line-ups): the electric Hummers have three
-# motors on both axles (GM: e4WD), the Escalade IQ, Optiq and Vistiq two (AWD).
-ONE_DRIVE = {"Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD", "Escalade IQ": "AWD", "Escalade IQL": "AWD",
-             "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD"}
+# Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
+# have a motor on each axle (AWD); the H2 and H3 are 4x4 only; the El Camino and Caballero rear-driven.
+ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
+             "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
+             "El Camino": "後輪駆動", "Caballero": "後輪駆動"}
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
