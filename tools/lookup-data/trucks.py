@@ -471,7 +471,7 @@ def electric(decoded):
 def rpo_text(decoded, line):
     model = decoded.get("Engine Model", "").strip()
     if not model:
-        return "電気モーター" if electric(decoded) else None
+        return "モーター" if electric(decoded) else None  # the RPO field is 73 px wide
     m = re.match(r"[A-Z0-9]{3}( \+ [A-Z0-9]{3})?", model)
     if not m:
         return None
