@@ -208,6 +208,14 @@ constexpr TruckVin kTruckVins[] = {
      "拘束装置: 手動ベルト, 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
     {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLT",
      "拘束装置: 手動ベルト, 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+    // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
+    // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
+    {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",
+     "拘束装置: 手動ベルト (AY0)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    {"3GCUYEED1MG203631", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (RST)",
+     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "ガソリン", "GM"},
+    {"3GCUYGET7LG275080", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (LTZ)",
+     "不明", "LM2", "3.0L", "I6", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
 };
 // clang-format on
 

@@ -327,8 +327,10 @@ ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
-# W/Y (8/9 at GMC) the pickups of 2019 on. The last pair: the filings give the 4WD-only
-# trims (Trail Boss, AT4, ZR2) under Y and 9 alone, which check_drive_letters verifies.
+# W/Y (8/9 at GMC) the pickups of 2019 on, A/D (H/U at GMC) the Silverado and Sierra 1500
+# of 2022 on, 5/6 the Canyon of 2023 on. For these letters of 2019 on the filings give the
+# 4WD-only trims (Trail Boss, AT4, ZR2) under the 4WD letter alone (Y, 9, D, U, T, 6),
+# which check_drive_letters verifies.
 FULL_SIZE = {"Silverado", "Silverado HD", "Silverado LD", "Silverado LTD", "Sierra", "Sierra HD",
              "Sierra Limited", "Tahoe", "Suburban", "Yukon", "Yukon XL", "Escalade", "Escalade ESV",
              "Avalanche", "Suburban HD"}
@@ -337,8 +339,12 @@ for _m in FULL_SIZE:
     LINE_DRIVE.update({(_m, "C"): "後輪駆動", (_m, "K"): "4WD", (_m, "1"): "後輪駆動", (_m, "2"): "4WD",
                        (_m, "3"): "後輪駆動", (_m, "4"): "4WD", (_m, "W"): "後輪駆動", (_m, "Y"): "4WD",
                        (_m, "8"): "後輪駆動", (_m, "9"): "4WD"})
+for _m in ("Silverado", "Silverado LTD"):
+    LINE_DRIVE.update({(_m, "A"): "後輪駆動", (_m, "D"): "4WD"})
+for _m in ("Sierra", "Sierra Limited"):
+    LINE_DRIVE.update({(_m, "H"): "後輪駆動", (_m, "U"): "4WD"})
 for _m in ("Colorado", "Canyon"):
-    LINE_DRIVE.update({(_m, "S"): "後輪駆動", (_m, "T"): "4WD"})
+    LINE_DRIVE.update({(_m, "S"): "後輪駆動", (_m, "T"): "4WD", (_m, "5"): "後輪駆動", (_m, "6"): "4WD"})
 for _m in ("Express", "Savana"):
     LINE_DRIVE.update({(_m, "G"): "後輪駆動", (_m, "H"): "AWD", (_m, "7"): "後輪駆動", (_m, "8"): "AWD"})
 for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
@@ -854,12 +860,12 @@ def model_spec():
 
 def check_drive_letters(patterns, wmis):
     """The 4WD-only trims (Trail Boss, AT4, ZR2) stand under the 4WD letters of the
-    pickups of 2019 on (Y, 9; and T of the midsize pickups), never under the 2WD ones."""
+    pickups of 2019 on, never under the 2WD ones (W, 8, A, H, S, 5)."""
     for wmi in wmis:
         for year in range(2019, 2027):
             for keys, name, value, schema in patterns.filing(wmi, year).patterns:
                 if name == "Trim" and any(t in value for t in FOUR_WD_TRIMS) and 5 in keys:
-                    assert not keys[5] & {"W", "8", "S"}, (wmi, year, keys, value, schema)
+                    assert not keys[5] & {"W", "8", "A", "H", "S", "5"}, (wmi, year, keys, value, schema)
 
 
 def generate(text, vpic):
