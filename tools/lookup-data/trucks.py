@@ -940,16 +940,54 @@ def join_same_names(sections):
     return out
 
 
+COMMON_NOTE = ("No keys here: a plain key would answer every maker's VIN. The conditional "
+               "sections after this one hold GM's codes, each for the GM truck, MPV and "
+               "incomplete-vehicle WMIs and the model years it is true for (tools/lookup-data/"
+               "trucks.py; 1981-2009 from its curated tables and vPIC, 2010-2026 from vPIC's "
+               "schemas of the WMI and year). A code no section names for the VIN shows 不明.")
+PLAIN_NOTES = {
+    "4_1": "Character 4 of a truck or MPV: gross vehicle weight rating range, in pounds (in "
+           "2010-2026 GM's position 4 also gives the cab or body). Sources: G1 (2002 Sierra E F "
+           "G; 1999 Venture D), B1 (vPIC GM truck GVWR schemas 1981-2026).",
+    "4_2": "Character 4 of a truck or MPV: brake system. Sources: G1 (2002 Sierra, 1999 Venture "
+           "hydraulic), B1 (vPIC GM truck GVWR and brake schemas 1981-2026).",
+    "5": "Character 5 of a truck or MPV: the line, named as the model where the VIN decides it, "
+         "with the drive where GM's line letter or the filed series name gives it. Sources: G1 "
+         "(2002 Sierra C K; 1999 Venture U X), B1 (vPIC Model patterns of GM's truck and MPV "
+         "schemas 1981-2026), C1 (Astro M L, S-10 S T, older R V, P forward control).",
+    "6B": "Character 6 of a truck or MPV: series (nominal payload class; from 2010 series and "
+          "trim as GM filed them). Sources: G1 (2002 Sierra 1 2 6; 1999 Venture 0), B1 (vPIC GM "
+          "series schemas 1981-2026), C1 (4 half ton heavy duty and 9 incomplete, less certain).",
+    "7B": "Character 7 of a truck or MPV: body type (cab and doors) in 1981-2009; in 2010-2026 "
+          "GM's position 7 is the restraint system, shown here under the same caption. Sources: "
+          "G1 (2002 Sierra 3 4 9; 1999 Venture 6 3), B1 (vPIC GM body type schemas 1981-2009, "
+          "restraint schemas 2010-2026), C1 (a GM truck code list: 2 forward control).",
+    "8B_1": "Character 8 of a truck or MPV: engine, RPO code (the drive units of an electric "
+            "vehicle). Sections 8B_1 to 8B_6 describe the same engine. GM gives a truck engine "
+            "one character per model year across its truck lines, so the model year decides a "
+            "reused code, and the line or WMI where two lines share one. Sources: G1 (2002 "
+            "Sierra T U V G Z; 1999 Venture E; 1993 trucks W and Z), B1 (vPIC GM truck engine "
+            "schemas 1981-2026), C1 (GM truck RPO code lists; Tracker J20 and H25 from Suzuki).",
+    "8B_2": "Character 8 of a truck or MPV: displacement; an electric drive shows 電気モーター.",
+    "8B_3": "Character 8 of a truck or MPV: cylinders; none for an electric drive.",
+    "8B_4": "Character 8 of a truck or MPV: fuel system (CSFI central sequential, CPI central "
+            "port, 直噴 direct injection); the battery of an electric drive.",
+    "8B_6": "Character 8 of a truck or MPV: where the engine comes from. Sources: as for 8B_1; "
+            "C1 for the Duramax maker (DMAX, a GM and Isuzu joint venture) and the Chinese-built "
+            "3.4 L of the Equinox.",
+}
+
+
 def strip(text):
-    """Drops every conditional section of the truck bases and the keys of their plain
-    sections (their notes stay)."""
+    """Drops every conditional section of the truck bases and writes their plain sections
+    with notes only."""
     out = []
     for base, conditional, lines in ld.blocks(text):
         if base in BASES:
             if conditional and ld.mark(OWNER) not in lines:
                 continue
             if not conditional:
-                lines = [ln for ln in lines if not re.match(r"^[0-9A-Z]=", ln)]
+                lines = [lines[0]] + wrap(PLAIN_NOTES[base]) + wrap(COMMON_NOTE) + [""]
         out.extend(lines)
     return "\n".join(out)
 
