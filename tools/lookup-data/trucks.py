@@ -392,16 +392,21 @@ SERIES_WORDS = [
 ]
 
 
-def japanese(text):
-    for rx, jp in SERIES_WORDS:
+# Trim names stay as GM names them (LT, Denali, Luxury, Premium Luxury ...) but for these words.
+TRIM_WORDS = [(r"\bWork Truck\b", "ワークトラック"), (r"\bFleet\b", "フリート"), (r"\bBase\b", "ベース"),
+              (r"\bExport\b", "輸出"), (r"\bHybrid\b", "ハイブリッド"), (r"\bChassis only\b", "シャシーのみ")]
+
+
+def japanese(text, words=None):
+    for rx, jp in (SERIES_WORDS if words is None else words):
         text = re.sub(rx, jp, text)
     return re.sub(r"\s+", " ", text).strip().replace("=", "-")
 
 
 def series_text(decoded, line):
-    series = decoded.get("Series", "").strip()
-    trim = decoded.get("Trim", "").strip()
-    parts = [japanese(x) for x in (series, trim) if x]
+    series = japanese(decoded.get("Series", "").strip())
+    trim = japanese(decoded.get("Trim", "").strip(), TRIM_WORDS)
+    parts = [x for x in (series, trim) if x]
     if not parts:
         return None
     text = parts[0] if len(parts) == 1 else f"{parts[0]} ({parts[1]})"
@@ -537,6 +542,8 @@ def fuel_text(decoded, line):
         words.append("CNG")
     if fuel == "Liquefied Petroleum Gas (propane or LPG)":
         words.append("LPG")
+    if not words:
+        words.append("ガソリン")  # flexible fuel or ethanol: a petrol engine that takes E85
     if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
         words.append("ターボ")
     extra = []
