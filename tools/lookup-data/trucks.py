@@ -312,7 +312,7 @@ MODELS = {
     "Vue": "ビュー", "XT4": "XT4", "XT5": "XT5", "XT6": "XT6", "Yukon": "ユーコン", "Yukon XL": "ユーコン XL",
     "ZDX": "ZDX (アキュラ)", "9-7X": "9-7X (サーブ)", "i-280": "i-280 (いすゞ)", "i-290": "i-290 (いすゞ)",
     "i-350": "i-350 (いすゞ)", "i-370": "i-370 (いすゞ)", "GMT-400": "C/K 系 GMT400", "C/K Pickup": "C/K ピックアップ",
-    "R Conventional": "R/V 4x2 (旧型)", "V Conventional": "R/V 4x4 (旧型)", "Cutaway Chassis": "カッタウェイ シャシー",
+    "R Conventional": "R/V (旧型)", "V Conventional": "R/V (旧型)", "Cutaway Chassis": "カッタウェイ シャシー",
     "Cutaway Van": "カッタウェイ バン", "Motorhome Chassis": "モーターホーム シャシー", "Forward Control": "フォワードコントロール",
     "P - Series": "P シリーズ (フォワードコントロール)", "P Truck Forward": "P シリーズ (フォワードコントロール)",
     "Hi-Cube": "ハイキューブ バン", "Value Van": "バリュー バン", "Magna Van": "マグナ バン",
@@ -376,7 +376,11 @@ def model_text(old_drive):
         if drive is None and old_drive:
             drive = old_drive(line)
         name = MODELS[model]
-        return f"{name} ({drive})" if drive else name
+        if not drive:
+            return name
+        if name.endswith(")"):
+            return f"{name[:-1]}, {drive})"
+        return f"{name} ({drive})"
     return text
 
 
