@@ -164,7 +164,7 @@ constexpr TruckVin kTruckVins[] = {
     {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX", "Luxury",
      "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "6気筒", "ガソリン (E85 対応)", "GM"},
     {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス", "Premier (1LZ)",
-     "拘束装置: 手動ベルト, カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine
     // and drive): 2021 Tahoe 6.2 L V8 4WD, 2023 Tahoe 5.3 L V8 4WD, 2021 Yukon XL 6.2 L
     // 4WD; 2019 Sierra 1500 AT4 6.2 L V8 4WD, 2020 Sierra 3500HD and 2022 Sierra 3500
@@ -172,7 +172,7 @@ constexpr TruckVin kTruckVins[] = {
     {"1GNSKTKL1MR406275", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "High Country",
      "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"1GNSKPKD4PR477782", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "Z71",
-     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
+     "拘束装置: 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
     {"1GKS2JKL3MR233554", "7,001-8,000 lbs\n油圧ブレーキ\nユーコン XL (4WD)", "Denali",
      "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"3GTP9EEL8KG297425", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (AT4)",
@@ -191,9 +191,9 @@ constexpr TruckVin kTruckVins[] = {
     // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). The Acadia's filings
     // of these years give no drive in any position, so the line field names the model alone.
     {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT EXT)",
-     "拘束装置: 手動ベルト, カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
+     "拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
     {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
-     "拘束装置: 手動ベルト, カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
+     "拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGTDEN1N1104225", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "Z71",
      "拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGSBEA6N1127603", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (後輪駆動)", "ワークトラック",
@@ -201,13 +201,13 @@ constexpr TruckVin kTruckVins[] = {
     {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
      "拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
-     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYQ)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
+     "拘束装置: 前席センター エアバッグ (AYQ)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
     {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
-     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
-     "拘束装置: 手動ベルト, 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
+     "拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
     {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLT",
-     "拘束装置: 手動ベルト, 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
     {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",

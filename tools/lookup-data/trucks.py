@@ -434,13 +434,11 @@ def restraint_text(decoded, line):
         if m.group(1) not in rpo and m.group(1) not in ("ALL", "AND", "AIR"):
             rpo.append(m.group(1))
     bags = [jp for rx, jp in RESTRAINT_WORDS if rx.search(info)]
-    words = ["手動ベルト"]
-    if bags:
-        words.append("・".join(bags) + " エアバッグ")
-    text = "拘束装置: " + ", ".join(words)
+    # Every code includes the manual belts and the front airbags; the text names what it adds.
+    text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
     if rpo:
         text += " (" + "/".join(rpo) + ")"
-    return text if width(text) <= 340 else None
+    return text if width(text) <= 320 else None
 
 
 def gvwr_text(decoded, line):
