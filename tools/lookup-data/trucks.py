@@ -768,8 +768,9 @@ def old_sections(wmis):
         if not ws:
             continue
         for c in conditions_for(ws, yrs, extra):
-            out[base].append(ld.Section(ld.header(base, c), notes + ["; Hand-written (the 1981-2009 table of "
-                                                                     "trucks_1981.py)."], entries))
+            out[base].append(ld.Section(ld.header(base, c), notes + [
+                "; Hand-written.", "; Curated in trucks_1981.py; trucks.py adds the WMI and year conditions."],
+                entries))
     return out
 
 
