@@ -21,6 +21,7 @@ at the top of the file are hand-written.
 import collections
 import pathlib
 import sys
+import textwrap
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import common_makers as cm  # noqa: E402
@@ -459,7 +460,7 @@ CITIES = {
     "Hamtramck": ("ハムトラミック (デトロイト, ミシガン州)", "US", 2010, 2039),
     "Fort Wayne": ("フォートウェイン (インディアナ州)", "US", 2010, 2039),
     "Roanoke": ("フォートウェイン (インディアナ州)", "US", 2010, 2039),
-    "Springfield": ("スプリングフィールド (オハイオ州, ナビスター)", "US", 2010, 2039),
+    "Springfield": ("スプリングフィールド (オハイオ州, ナビスター)", "US", 2018, 2039),
     "Oshawa": ("オシャワ (オンタリオ州)", "CA", 2010, 2039),
     "Oshawa #1": ("オシャワ (オンタリオ州)", "CA", 2010, 2039),
     "Oshawa #2": ("オシャワ (オンタリオ州)", "CA", 2010, 2039),
@@ -504,6 +505,7 @@ def new_plant_table(vpic):
              "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
              "where w.Wmi = ? and p.ElementId = 31 and (ws.YearTo is null or ws.YearTo >= 2010)")
     out = {}
+    spans = cm.gm_years(vpic)
     for wmi in ld.GM_WMIS:
         group = GROUP_OF.get(wmi[0])
         if wmi in HEAVY or group is None:
@@ -524,12 +526,25 @@ def new_plant_table(vpic):
                     elif plant[1] == group and plant[2] <= year <= plant[3]:
                         found[(year, code)].add(plant[0])
                     # else: vPIC repeating GM's whole list (another country, a closed plant)
+        by_code = collections.defaultdict(set)
         for (year, code), plants in found.items():
+            by_code[code] |= plants
             plant = OVERRIDES.get((wmi, code))
             if plant is None and len(plants) == 1 and None not in plants:
                 plant = next(iter(plants))
             if plant:
                 out.setdefault((wmi, year), {})[code] = plant
+        # Years that vPIC's filings leave without a plant pattern for a code (e.g.
+        # 2GN 2022): the code's one plant in the WMI's other years, in the years
+        # GM ran it.
+        for code, plants in by_code.items():
+            if len(plants) != 1 or None in plants:
+                continue
+            plant = next(iter(plants))
+            first, last = next((v[2], v[3]) for v in CITIES.values() if v[0] == plant)
+            for year in cm.span(spans.get(wmi, (2010, 2026))) & set(range(max(first, 2010), min(last, 2026) + 1)):
+                if (year, code) not in found:
+                    out.setdefault((wmi, year), {})[code] = plant
     return out
 
 
@@ -609,8 +624,15 @@ def generate(text, vpic):
         "10": year_sections(vpic),
         "11": old_plant_sections() + new_plant_sections(vpic),
     }
+    generated = {base: [wrapped(s) for s in sections] for base, sections in generated.items()}
     text = drop_conditional(replace_plain(text, PLAIN_SECTIONS), BASES)
     return ld.rewrite(text, OWNER, generated)
+
+
+def wrapped(section):
+    """The section with its notes joined and wrapped at 78 characters."""
+    words = " ".join(n.lstrip("; ") for n in section.notes)
+    return section._replace(notes=textwrap.wrap(words, 76, break_on_hyphens=False))
 
 
 if __name__ == "__main__":
