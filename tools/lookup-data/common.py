@@ -36,8 +36,8 @@ ORDER = "ABCDEFGHJKLMNPRSTUVWXYZ1234567890"
 
 # (first character, first and last second character, country in Japanese).
 # The ranges published with ISO 3779 / SAE J272 (public WMI tables); ranges
-# not listed here are unassigned or changed after 2009 and fall back to the
-# region named in the plain [1] section.
+# not listed here are unassigned and fall back to the region named in the plain
+# [1] section (7F to 70: United States, assigned after 2009).
 COUNTRY_RANGES = [
     ("A", "A", "H", "南アフリカ"), ("A", "J", "N", "コートジボワール"),
     ("B", "A", "E", "アンゴラ"), ("B", "F", "K", "ケニア"), ("B", "L", "R", "タンザニア"),
@@ -71,7 +71,7 @@ COUNTRY_RANGES = [
     ("Y", "6", "0", "ウクライナ"),
     ("Z", "A", "R", "イタリア"), ("Z", "X", "2", "スロベニア"), ("Z", "3", "5", "リトアニア"),
     ("3", "A", "W", "メキシコ"), ("3", "X", "7", "コスタリカ"),
-    ("6", "A", "W", "オーストラリア"), ("7", "A", "E", "ニュージーランド"),
+    ("6", "A", "W", "オーストラリア"), ("7", "A", "E", "ニュージーランド"), ("7", "F", "0", "アメリカ合衆国"),
     ("8", "A", "E", "アルゼンチン"), ("8", "F", "K", "チリ"), ("8", "L", "R", "エクアドル"),
     ("8", "S", "W", "ペルー"), ("8", "X", "2", "ベネズエラ"),
     ("9", "A", "E", "ブラジル"), ("9", "F", "K", "コロンビア"), ("9", "L", "R", "パラグアイ"),
@@ -444,6 +444,7 @@ CITIES = {
     "Lansing - Grand River": ("ランシング グランドリバー (ミシガン州)", "US", 2010, 2039),
     "Lansing - Delta Township": ("ランシング デルタタウンシップ (ミシガン州)", "US", 2010, 2039),
     "Lansing-Delta Township": ("ランシング デルタタウンシップ (ミシガン州)", "US", 2010, 2039),
+    "Lansing - Delta Twp": ("ランシング デルタタウンシップ (ミシガン州)", "US", 2010, 2039),
     "Wentzville": ("ウェンツビル (ミズーリ州)", "US", 2010, 2039),
     "Orion": ("オリオン (ミシガン州)", "US", 2010, 2039),
     "Lake Orion": ("オリオン (ミシガン州)", "US", 2010, 2039),
@@ -484,6 +485,13 @@ CITIES = {
     "Russelsheim": ("リュッセルスハイム (ヘッセン州)", "DE", 2010, 2039),
     "Gliwice": ("グリヴィツェ (ポーランド, オペル)", "DE", 2010, 2039),
 }
+# Plants GM had closed by 2010 (vPIC's open-ended schemas of 2009 still list
+# them): never a plant of 2010 on.
+CLOSED = ["Janesville", "Doraville", "Moraine", "Pontiac", "Wilmington", "Mishawaka", "Oklahoma City",
+          "Linden", "Lansing - Craft Center", "Baltimore", "Ste. Therese", "Toluca"]
+CITIES.update({name: (name, "closed", 9999, 0) for name in CLOSED})
+CITIES["Fremont"] = ("フリーモント (カリフォルニア州, NUMMI)", "US", 2010, 2010)
+CITIES["Oshwa"] = CITIES["Oshawa"]
 CITIES = {k.upper(): v for k, v in CITIES.items()}
 CITIES["DETROIT"] = CITIES["DETROIT HAMTRAMCK"]  # GM's one Detroit plant from 2010 (Factory ZERO)
 # A less precise name of a plant that the same code's other patterns name.
@@ -523,7 +531,7 @@ def new_plant_table(vpic):
                 for code in positions[11]:
                     if plant is None:
                         found[(year, code)].add(None)  # a plant this table does not know
-                    elif plant[1] == group and plant[2] <= year <= plant[3]:
+                    elif plant[1] == group and plant[2] <= year <= plant[3] and plant[1] != "closed":
                         found[(year, code)].add(plant[0])
                     # else: vPIC repeating GM's whole list (another country, a closed plant)
         by_code = collections.defaultdict(set)

@@ -36,6 +36,7 @@ GM_MAKERS = [
     ("KL1 KL2 KL4 KL5 KL7 KL8 KLA", years(2011, 2039), "GM 韓国 (旧 GM 大宇)"),
     ("LRB LRE LSG", ALL, "上海 GM (上海汽車・GM 合弁)"),
     ("W04 W06 W08 W0L", years(1981, 2017), "オペル (ドイツ, GM 傘下)"),
+    ("W04 W06 W08 W0L", years(2018, 2039), "オペル (ドイツ)"),
     ("W0V", ALL, "ゼネラルモーターズ (GM, オペル向け)"),
     ("5S3", ALL, "ゼネラルモーターズ (GM, サーブ向け)"),
     ("J8C J8T 2CG", ALL, GM),
