@@ -213,28 +213,40 @@ MAKER_OF_MAKE = {"ヒュンダイ": "ヒュンダイ", "ジェネシス": "ヒ�
 LEFT_OUT = {"JW6", "JW7"}
 
 
+def wmi_rows(vpic):
+    """{WMI: (manufacturer, vehicle type, [makes], first year, last year or None)}
+    of vPIC's three-character WMIs (cached on the connection)."""
+    if not hasattr(vpic, "common_wmi_rows"):
+        years = {r[0]: (r[1], None if r[2] == 9999 else r[2]) for r in vpic.db.execute(
+            "select WmiId, min(YearFrom), max(coalesce(YearTo, 9999)) from Wmi_VinSchema group by WmiId")}
+        makes = {}
+        for wmi_id, make in vpic.db.execute("select wm.WmiId, mk.Name from Wmi_Make wm join Make mk on mk.Id = wm.MakeId"):
+            makes.setdefault(wmi_id, []).append(make)
+        rows = {}
+        for wmi_id, wmi, manufacturer, vtype in vpic.db.execute(
+                "select w.Id, w.Wmi, m.Name, vt.Name from Wmi w left join Manufacturer m on m.Id = w.ManufacturerId "
+                "left join VehicleType vt on vt.Id = w.VehicleTypeId where length(w.Wmi) = 3"):
+            first, last = years.get(wmi_id, (None, None))
+            rows[wmi] = (manufacturer, vtype, makes.get(wmi_id, []), first, last)
+        vpic.common_wmi_rows = rows
+    return vpic.common_wmi_rows
+
+
 def other_wmis(vpic):
     """{WMI: (maker or None, make or None, vehicle type, first year, last year or None)}
     for the three-character WMIs of vPIC that are not GM's."""
-    rows = vpic.db.execute(
-        "select w.Wmi, m.Name, vt.Name, "
-        "(select group_concat(mk.Name, '|') from Wmi_Make wm join Make mk on mk.Id = wm.MakeId where wm.WmiId = w.Id), "
-        "(select min(YearFrom) from Wmi_VinSchema s where s.WmiId = w.Id), "
-        "(select max(coalesce(YearTo, 9999)) from Wmi_VinSchema s where s.WmiId = w.Id) "
-        "from Wmi w left join Manufacturer m on m.Id = w.ManufacturerId "
-        "left join VehicleType vt on vt.Id = w.VehicleTypeId where length(w.Wmi) = 3")
     out = {}
-    for wmi, manufacturer, vtype, makes, first, last in rows:
+    for wmi, (manufacturer, vtype, makes, first, last) in wmi_rows(vpic).items():
         if wmi in ld.GM_WMIS or wmi in LEFT_OUT or any(c not in ld.VIN_CHARACTERS for c in wmi):
             continue
         maker = next((name for pattern, name in MAKERS if manufacturer and re.search(pattern, manufacturer)), None)
-        names = {MAKES.get(m) for m in (makes or "").split("|") if m}
+        names = {MAKES.get(m) for m in makes}
         make = names.pop() if len(names) == 1 else None
         if maker is None and make in MAKER_OF_MAKE:
             maker = MAKER_OF_MAKE[make]
         if maker is None:
             make = None  # only the makers named above
-        out[wmi] = (maker, make, vtype, first, None if last == 9999 else last)
+        out[wmi] = (maker, make, vtype, first, last)
     return out
 
 
@@ -260,14 +272,8 @@ def makes_by_year(vpic, wmi):
 
 def gm_years(vpic):
     """{GM WMI: (first, last or None when open)} from vPIC's schema links."""
-    out = {}
-    for wmi in ld.GM_WMIS:
-        row = vpic.db.execute(
-            "select min(ws.YearFrom), max(coalesce(ws.YearTo, 9999)) from Wmi w "
-            "join Wmi_VinSchema ws on ws.WmiId = w.Id where w.Wmi = ?", (wmi,)).fetchone()
-        if row and row[0]:
-            out[wmi] = (row[0], None if row[1] == 9999 else row[1])
-    return out
+    rows = wmi_rows(vpic)
+    return {w: rows[w][3:] for w in ld.GM_WMIS if w in rows and rows[w][3]}
 
 
 def span(first_last):
