@@ -111,7 +111,8 @@ def year_note(ys):
 
 def gm_note(source):
     def notes(text, wmis, ys):
-        return [f"{' '.join(wmis)}, model years {year_note(ys)}: {source}"]
+        extra = " ADM from public WMI tables (R3); vPIC files no schema for it." if "ADM" in wmis else ""
+        return [f"{' '.join(wmis)}, model years {year_note(ys)}: {source}{extra}"]
     return notes
 
 
@@ -194,7 +195,7 @@ def layout_table(vpic):
                     done.add((wmi, year))
                     if key:
                         out[key][(wmi, year)] = text
-    for wmi in ld.GM_WMIS:
+    for wmi in cm.GM_ALL:
         vtype = types.get(wmi, "")
         for year in cm.span(gm_years.get(wmi, (1981, 2039))):
             if (wmi, year) in done:
@@ -226,7 +227,7 @@ def vin_system_sections(vpic):
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])
-    for product in ld.other_wmi_conditions(ld.GM_WMIS):
+    for product in ld.other_wmi_conditions(cm.GM_ALL):
         out.append(ld.Section(ld.header("VIN_SYSTEM", product), [
             "A WMI outside GM's (lookup_data.GM_WMIS): its positions 4 to 8 and 11 are its",
             "maker's own codes, which this file does not read (R1)."], [("1", T_OTHER), ("2", T_OTHER)]))
@@ -272,7 +273,10 @@ def year_sections(vpic):
     bound, old, new = year_sets(vpic)
     out = []
     note_bound = ["GM's WMIs and other makers' light-vehicle WMIs (vPIC Wmi table, B1) of both",
-                  "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2)."]
+                  "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2).",
+                  "GM's trucks over 10,000 lb keep to it: vPIC's GM schemas of 2010 on give",
+                  "position 7 a restraint letter up to class 4 (1GB, 1GD, 3GB); Isuzu's layout",
+                  "(J8B, 4KB and the other W-series WMIs) has no code there and is left out."]
     for product in ld.wmi_conditions(bound):
         out.append(ld.Section(ld.header("10", product + [(7, ld.DIGITS)]), note_bound, year_entries(1980)))
         out.append(ld.Section(ld.header("10", product + [(7, ld.LETTERS)]), note_bound, year_entries(2010)))

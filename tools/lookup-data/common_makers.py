@@ -17,6 +17,11 @@ import lookup_data as ld
 
 GM = "ゼネラルモーターズ (GM)"
 ALL = range(1981, 2040)
+# GM's WMIs that vPIC files no schema for, so lookup_data.GM_WMIS leaves them
+# out: ADM, GM South Africa's (the Hummer H3 of Port Elizabeth, 2006-2010;
+# public WMI tables, R3). Named here as GM's, never as another maker's.
+EXTRA_GM = {"ADM": (2006, 2010)}
+GM_ALL = sorted(set(ld.GM_WMIS) | set(EXTRA_GM))
 
 
 def years(first, last):
@@ -39,6 +44,7 @@ GM_MAKERS = [
     ("W04 W06 W08 W0L", years(2018, 2039), "オペル (ドイツ)"),
     ("W0V", ALL, "ゼネラルモーターズ (GM, オペル向け)"),
     ("5S3", ALL, "ゼネラルモーターズ (GM, サーブ向け)"),
+    ("ADM", ALL, "GM 南アフリカ"),
     ("J8C J8T 2CG", ALL, GM),
     # Every other GM WMI is General Motors itself (vPIC: GENERAL MOTORS LLC).
     (None, ALL, GM),
@@ -118,6 +124,7 @@ GM_MAKES = [
     ("5GT", ALL, "ハマー (H3)"),
     ("5GZ", ALL, "サターン MPV (ビュー・アウトルック等)"),
     ("5S3", ALL, "サーブ MPV (GM 製: 9-7X)"),
+    ("ADM", ALL, "ハマー (GM 南アフリカ製: H3)"),
     ("6G1 6G3", ALL, "シボレー (ホールデン製)"),
     ("6G2", ALL, "ポンティアック (ホールデン製: GTO・G8)"),
     ("J81", years(1981, 1988), "シボレー (いすゞ製: スペクトラム)"),
@@ -237,7 +244,7 @@ def other_wmis(vpic):
     for the three-character WMIs of vPIC that are not GM's."""
     out = {}
     for wmi, (manufacturer, vtype, makes, first, last) in wmi_rows(vpic).items():
-        if wmi in ld.GM_WMIS or wmi in LEFT_OUT or any(c not in ld.VIN_CHARACTERS for c in wmi):
+        if wmi in GM_ALL or wmi in LEFT_OUT or any(c not in ld.VIN_CHARACTERS for c in wmi):
             continue
         maker = next((name for pattern, name in MAKERS if manufacturer and re.search(pattern, manufacturer)), None)
         names = {MAKES.get(m) for m in makes}
@@ -273,7 +280,9 @@ def makes_by_year(vpic, wmi):
 def gm_years(vpic):
     """{GM WMI: (first, last or None when open)} from vPIC's schema links."""
     rows = wmi_rows(vpic)
-    return {w: rows[w][3:] for w in ld.GM_WMIS if w in rows and rows[w][3]}
+    out = {w: rows[w][3:] for w in ld.GM_WMIS if w in rows and rows[w][3]}
+    out.update(EXTRA_GM)
+    return out
 
 
 def span(first_last):
@@ -287,7 +296,7 @@ def gm_table(rows, vpic_years):
     for wmis, row_years, text in rows:
         chosen = ld.GM_WMIS if wmis is None else wmis.split()
         for wmi in chosen:
-            assert wmi in ld.GM_WMIS, wmi
+            assert wmi in GM_ALL, wmi
             for year in set(row_years) & span(vpic_years.get(wmi, (1981, 2039))):
                 out.setdefault((wmi, year), text)
     return out
