@@ -415,11 +415,12 @@ def plant_sections(table, rest, notes):
             by_years[frozenset(ys)].append(wmi)
         for ys, group in sorted(by_years.items(), key=lambda kv: (min(kv[0]), sorted(kv[1]))):
             for product in ld.wmi_conditions(group):
+                named = sorted(w for w in group if all(w[p - 1] in chars for p, chars in product))
                 for year_condition in ld.year_conditions(ys):
                     key = ld.header("11", product + list(rest) + year_condition)
                     entry = sections.setdefault(key, {})
                     assert code not in entry, (key, code)
-                    entry[code] = (plant, group, ys)
+                    entry[code] = (plant, named, ys)
     out = []
     for key in sorted(sections):
         entries = sections[key]

@@ -316,9 +316,10 @@ def gm_sections(base, table, notes, keys_of):
             by_years.setdefault(frozenset(ys), []).append(wmi)
         for ys, group in by_years.items():
             for product in ld.wmi_conditions(group):
+                named = sorted(w for w in group if all(w[p - 1] in chars for p, chars in product))
                 for year_condition in ld.year_conditions(ys):
                     sections.append(ld.Section(ld.header(base, product + year_condition),
-                                               notes(text, sorted(group), ys),
+                                               notes(text, named, ys),
                                                [(k, text) for k in keys_of(product)]))
     sections.sort(key=lambda s: s.header)
     return sections
