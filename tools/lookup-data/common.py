@@ -111,7 +111,8 @@ def year_note(ys):
 
 def gm_note(source):
     def notes(text, wmis, ys):
-        extra = " ADM from public WMI tables (R3); vPIC files no schema for it." if "ADM" in wmis else ""
+        extra = (" From public WMI tables (R3); vPIC files no schema for them."
+                 if set(wmis) & set(cm.EXTRA_GM) else "")
         return [f"{' '.join(wmis)}, model years {year_note(ys)}: {source}{extra}"]
     return notes
 
@@ -178,7 +179,7 @@ LAYOUTS = [
     ("LSG LRE W0L W0V KLA", cm.ALL, "2", T_CARS_LETTER),
     # Isuzu's layout (W-series and other Isuzu-built trucks), and WMIs whose
     # layout vPIC leaves unclear: no text.
-    ("J8B J8D 4KB 4KD 4KL 4GT J8C J8T JGC JGT 4GL 4NS 4GD 4G5 5GD 2CG 4W1 5G3", cm.ALL, None, None),
+    ("J8B J8D 4KB 4KD 4KL 4GT J8C J8T JGC JGT 4GL 4NS 4GD 4G5 5GD 2CG 4W1 5G3 9BG 8AG 8GG", cm.ALL, None, None),
 ]
 
 
@@ -250,7 +251,9 @@ def year_sets(vpic):
     """WMIs bound by position 7's rule over both cycles, and the WMIs of one
     cycle only (old: up to 2009, new: from 2010)."""
     bound, old, new = set(), set(), set()
-    spans = dict(cm.gm_years(vpic))
+    # GM's South American WMIs build for their own markets, where 49 CFR 565.15
+    # does not hold: the plain section's two cycles.
+    spans = {w: y for w, y in cm.gm_years(vpic).items() if w not in {"9BG", "8AG", "8GG"}}
     for wmi, (maker, make, vtype, first, last) in cm.other_wmis(vpic).items():
         if maker and first and vtype in LIGHT_TYPES and not (maker in HEAVY_MAKERS and vtype != "Passenger Car"
                                                             and vtype != "Multipurpose Passenger Vehicle (MPV)"):

@@ -18,9 +18,11 @@ import lookup_data as ld
 GM = "ゼネラルモーターズ (GM)"
 ALL = range(1981, 2040)
 # GM's WMIs that vPIC files no schema for, so lookup_data.GM_WMIS leaves them
-# out: ADM, GM South Africa's (the Hummer H3 of Port Elizabeth, 2006-2010;
-# public WMI tables, R3). Named here as GM's, never as another maker's.
-EXTRA_GM = {"ADM": (2006, 2010)}
+# out: ADM, GM South Africa's (the Hummer H3 of Port Elizabeth, 2006-2010),
+# and GM's South American makers 9BG (Brazil), 8AG (Argentina) and 8GG (Chile)
+# (public WMI tables, R3). Named here as GM's, never as another maker's; their
+# positions 4 to 8 follow layouts this file does not read (but the H3's).
+EXTRA_GM = {"ADM": (2006, 2010), "9BG": (1981, None), "8AG": (1981, None), "8GG": (1981, None)}
 GM_ALL = sorted(set(ld.GM_WMIS) | set(EXTRA_GM))
 
 
@@ -45,6 +47,9 @@ GM_MAKERS = [
     ("W0V", ALL, "ゼネラルモーターズ (GM, オペル向け)"),
     ("5S3", ALL, "ゼネラルモーターズ (GM, サーブ向け)"),
     ("ADM", ALL, "GM 南アフリカ"),
+    ("9BG", ALL, "GM ブラジル"),
+    ("8AG", ALL, "GM アルゼンチン"),
+    ("8GG", ALL, "GM チリ"),
     ("J8C J8T 2CG", ALL, GM),
     # Every other GM WMI is General Motors itself (vPIC: GENERAL MOTORS LLC).
     (None, ALL, GM),
@@ -91,7 +96,7 @@ GM_MAKES = [
     ("1Y1", years(1989, 1997), "ジオ (NUMMI 製: プリズム)"),
     ("1Y1", years(1998, 2002), "シボレー (NUMMI 製: プリズム)"),
     ("5Y2", ALL, "ポンティアック (NUMMI 製: バイブ)"),
-    ("2C0", ALL, "GMC MPV (CAMI 製)"),
+    ("2C0", ALL, "GMC (CAMI 製)"),
     ("2C1", years(1989, 1991), "ジオ / シボレー (CAMI 製: メトロ・スプリント)"),
     ("2C1", years(1992, 1997), "ジオ (CAMI 製: メトロ)"),
     ("2C1", years(1998, 2001), "シボレー (CAMI 製: メトロ)"),
@@ -125,6 +130,7 @@ GM_MAKES = [
     ("5GZ", ALL, "サターン MPV (ビュー・アウトルック等)"),
     ("5S3", ALL, "サーブ MPV (GM 製: 9-7X)"),
     ("ADM", ALL, "ハマー (GM 南アフリカ製: H3)"),
+    ("9BG 8AG 8GG", ALL, "シボレー 等 (GM 南米製)"),
     ("6G1 6G3", ALL, "シボレー (ホールデン製)"),
     ("6G2", ALL, "ポンティアック (ホールデン製: GTO・G8)"),
     ("J81", years(1981, 1988), "シボレー (いすゞ製: スペクトラム)"),
