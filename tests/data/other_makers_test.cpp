@@ -48,13 +48,15 @@ constexpr OtherVin kOtherVins[] = {
     {"5UXXW3C54F0F89439", kUsa, "BMW", "BMW", "2015年"},
     // A car-rental web app's seed data in a public repository (VIN, make, model and
     // year): a 2023 Hyundai Elantra (Korea), a 2022 Subaru Crosstrek (Japan), a 2019
-    // Kia Optima (Georgia), a 2022 Volvo S60 (South Carolina: 7F to 70 are US WMIs)
-    // and a 2017 Audi Q3 (Germany).
+    // Kia Optima (Georgia), a 2022 Volvo S60 (South Carolina: 7F to 70 are US WMIs),
+    // a 2017 Audi Q3 (Germany) and a 2016 Jeep Wrangler (1C4 holds seven makes in
+    // vPIC; its line in position 5, J, is Jeep's).
     {"KMHLN4AJ0PU047489", "韓国", "ヒュンダイ", "ヒュンダイ", "2023年"},
     {"JF2GTHMC4N8213990", "日本", "スバル", "スバル", "2022年"},
     {"5XXGT4L33KG330445", kUsa, "起亜", "起亜", "2019年"},
     {"7JRBR0FM4NG179054", kUsa, "ボルボ", "ボルボ", "2022年"},
     {"WA1ECCFS9HR006677", "ドイツ", "アウディ", "アウディ", "2017年"},
+    {"1C4BJWFG5GL218652", kUsa, "クライスラー", "ジープ", "2016年"},
 };
 // clang-format on
 

@@ -283,6 +283,26 @@ def makes_by_year(vpic, wmi):
     return {y: m.pop() for y, m in found.items() if len(m) == 1 and None not in m}
 
 
+def makes_by_line(vpic, wmi):
+    """{(year, character 5): make} for a WMI of Chrysler's (FCA, Stellantis)
+    that vPIC files several makes under: from 2011 its position 5 is the brand's
+    line (D Dodge, J Jeep, R Ram, C Chrysler, F Fiat in vPIC's model patterns of
+    1C4, 1C6, 2C3, 2C4, 3C4, 3C6 ...). A character 5 gets the make when every
+    model pattern of the WMI and year that allows it names that one make."""
+    found = {}
+    for year_from, year_to, keys, make in vpic.db.execute(
+            "select distinct ws.YearFrom, ws.YearTo, p.Keys, mk.Name from Wmi w "
+            "join Wmi_VinSchema ws on ws.WmiId = w.Id "
+            "join Pattern p on p.VinSchemaId = ws.VinSchemaId and p.ElementId = 28 "
+            "join Make_Model mm on mm.ModelId = p.AttributeId join Make mk on mk.Id = mm.MakeId "
+            "join Wmi_Make wm on wm.WmiId = w.Id and wm.MakeId = mk.Id where w.Wmi = ?", (wmi,)):
+        chars = ld.parse_keys(keys).get(5, set(ld.VIN_CHARACTERS))
+        for year in range(max(year_from, 2011), min(year_to or 2026, 2026) + 1):
+            for c in chars:
+                found.setdefault((year, c), set()).add(MAKES.get(make))
+    return {k: m.pop() for k, m in found.items() if len(m) == 1 and None not in m}
+
+
 def gm_years(vpic):
     """{GM WMI: (first, last or None when open)} from vPIC's schema links."""
     rows = wmi_rows(vpic)
