@@ -146,10 +146,10 @@ def make_sections(vpic):
     out += cm.gm_sections("3", by_year, lambda text, wmis, ys: [
         f"{' '.join(wmis)}, model years {year_note(ys)}: the one make of every model vPIC's",
         "schemas of those years give (Make_Model, B1)."], cm.at(3))
-    # Chrysler's WMIs of several makes: the make by the line in position 5.
+    # Chrysler's and FCA Italy's WMIs of several makes: the make by the line in position 5.
     by_line = collections.defaultdict(dict)
     for wmi, x in others.items():
-        if x[0] == "クライスラー" and not x[1]:
+        if x[0] in ("クライスラー", "フィアット") and not x[1]:
             for (year, c), make in cm.makes_by_line(vpic, wmi).items():
                 by_line[c][(wmi, year)] = make
     for c in ld.vin_order(by_line):
