@@ -284,10 +284,10 @@ def makes_by_year(vpic, wmi):
 
 
 def makes_by_line(vpic, wmi):
-    """{(year, character 5): make} for a WMI of Chrysler's (FCA, Stellantis)
-    that vPIC files several makes under: from 2011 its position 5 is the brand's
-    line (D Dodge, J Jeep, R Ram, C Chrysler, F Fiat in vPIC's model patterns of
-    1C4, 1C6, 2C3, 2C4, 3C4, 3C6 ...). A character 5 gets the make when every
+    """{(year, character 5): make} for a WMI of Chrysler's or FCA Italy's (FCA,
+    Stellantis) that vPIC files several makes under: from 2011 its position 5 is
+    the brand's line (D Dodge, J Jeep, R Ram, C Chrysler, F Fiat in vPIC's model
+    patterns of 1C4, 1C6, 2C3, 2C4, 3C4, 3C6, ZAC ...). A character 5 gets the make when every
     model pattern of the WMI and year that allows it names that one make."""
     found = {}
     for year_from, year_to, keys, make in vpic.db.execute(
