@@ -590,17 +590,17 @@ PLAIN_SECTIONS = {
     "2": ld.Section("[2]", [
         "Character 2: the maker, read together with characters 1 and 3 (the WMI).",
         "Sources: G1, G2 and vPIC's Wmi table (B1) for GM's WMIs, vPIC's Wmi table for",
-        "other makers. The conditional sections after this one name the maker of each",
+        "other makers. The conditional sections [2 ...] at the end of the file name the maker of each",
         "WMI they know (GM's by model year); any other WMI shows 不明."], []),
     "3": ld.Section("[3]", [
         "Character 3: the make, read together with characters 1 and 2. A digit 1 to 8",
         "selects VIN system 1, anything else VIN system 2. Sources: G1, G2 and vPIC",
-        "(B1). The conditional sections after this one name the make of each WMI (GM's",
+        "(B1). The conditional sections [3 ...] at the end of the file name the make of each WMI (GM's",
         "by model year); any other WMI shows 不明. Character 3 is 9 only for a small",
         "maker (R1, R3)."], [("9", "少量メーカー (12-14桁でメーカーを識別)")]),
     "VIN_SYSTEM": ld.Section("[VIN_SYSTEM]", [
         "Which layout of positions 4 to 8 the program applies; shown in a memo of two",
-        "lines. Sources: G1, G2, R1, vPIC (B1). The conditional sections after this one",
+        "lines. Sources: G1, G2, R1, vPIC (B1). The conditional sections at the end of the file",
         "name the layout of GM's WMIs by model year, and say for every other WMI that",
         "its positions 4 to 8 and 11 are its maker's own; other VINs show 不明."], []),
     "10": ld.Section("[10]", [
@@ -634,13 +634,30 @@ def replace_plain(text, sections):
 
 
 def drop_conditional(text, bases):
-    """Drops every conditional section of these bases (they are all this
-    generator's; the old hand-written ones carry no mark)."""
+    """Drops the conditional sections of these bases that carry no owner's mark
+    (the old hand-written ones; they are all this generator's now)."""
     out = []
     for base, conditional, lines in ld.blocks(text):
-        if not (conditional and base in bases):
+        if not (conditional and base in bases and ld.mark(OWNER) not in lines):
             out.extend(lines)
     return "\n".join(out)
+
+
+# Bases whose conditional sections stand at the end of the file rather than
+# after their plain section: a decoding takes the first matching section of a
+# name wherever it stands, and the file's middle (the car and truck sections of
+# positions 4 to 8) stays untouched, so the generators' changes merge cleanly.
+AT_END = ("2", "3", "VIN_SYSTEM")
+
+
+def place_at_end(text, bases):
+    """Moves these bases' owned sections to the end of the file: drops them
+    and appends one stub owned section per base, which the rewrite replaces
+    by the base's new sections."""
+    out = [line for base, conditional, lines in ld.blocks(text)
+           if not (conditional and base in bases) for line in lines]
+    stubs = [f"[{b} 1=1]\n{ld.mark(OWNER)}\n" for b in bases]
+    return "\n".join(out).rstrip("\n") + "\n\n" + "\n".join(stubs)
 
 
 def generate(text, vpic):
@@ -653,7 +670,7 @@ def generate(text, vpic):
         "11": old_plant_sections() + new_plant_sections(vpic),
     }
     generated = {base: [wrapped(s) for s in sections] for base, sections in generated.items()}
-    text = drop_conditional(replace_plain(text, PLAIN_SECTIONS), BASES)
+    text = place_at_end(drop_conditional(replace_plain(text, PLAIN_SECTIONS), BASES), AT_END)
     return ld.rewrite(text, OWNER, generated)
 
 
