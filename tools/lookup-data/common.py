@@ -627,7 +627,7 @@ def replace_plain(text, sections):
     out = []
     for base, conditional, lines in ld.blocks(text):
         if base in sections and not conditional:
-            out.extend(ld.render([sections[base]], OWNER))
+            out.extend(ld.render([wrapped(sections[base])], OWNER))
         else:
             out.extend(lines)
     return "\n".join(out)
