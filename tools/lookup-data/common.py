@@ -257,6 +257,10 @@ def year_text(year):
 HEAVY = {"J8B", "J8D", "4KB", "4KD", "4KL", "4GT"}
 LIGHT_TYPES = {"Passenger Car", "Multipurpose Passenger Vehicle (MPV)", "Truck", "Incomplete Vehicle"}
 HEAVY_MAKERS = {"いすゞ", "三菱自動車"}  # their trucks include medium ones without the rule
+# WMIs that vPIC links in one cycle only but GM used in both: 6G1, Holden's
+# exports (Chevrolet Lumina and Caprice for the Middle East in the 2000s) as
+# well as the US Caprice police car of 2011-2013.
+BOTH_CYCLES = {"6G1"}
 
 
 def year_sets(vpic):
@@ -271,7 +275,9 @@ def year_sets(vpic):
                                                             and vtype != "Multipurpose Passenger Vehicle (MPV)"):
             spans[wmi] = (first, last)
     for wmi, (first, last) in spans.items():
-        if last is not None and last <= 2009:
+        if wmi in BOTH_CYCLES:
+            bound.add(wmi)
+        elif last is not None and last <= 2009:
             old.add(wmi)
         elif first >= 2010:
             new.add(wmi)
