@@ -29,11 +29,19 @@ constexpr std::string_view kTrucks =
     "トラック・MPV: 4桁 GVWR とブレーキ, 5桁 車種と駆動, 6桁 シリーズ, 7桁 ボディ, 8桁 エンジン";
 constexpr std::string_view kCrossover = "MPV (3G5 ランデブー・3G7 アズテック): 4-7桁はトラック式 (4桁 GVWR, 5桁 "
                                         "車種・駆動, 6桁 シリーズ, 7桁 ボディ), 8桁 エンジン";
+// From model year 2010 GM's trucks and MPVs key the restraint on position 7 and
+// model and series on 5-6; MPVs with a car digit in position 3 (Encore, Trax) follow it.
+constexpr std::string_view kTrucks2010 =
+    "トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・駆動・シリーズ, 7桁 乗員保護, 8桁 エンジン";
+constexpr std::string_view kMpv2010 =
+    "MPV (2010年-, 3桁目が数字): 4桁 GVWR とブレーキ, 5-6桁 車種・シリーズ, 7桁 乗員保護, 8桁 エンジン";
 
 constexpr std::string_view kUsa = "アメリカ合衆国";
 constexpr std::string_view kCanada = "カナダ";
 constexpr std::string_view kMexico = "メキシコ";
 constexpr std::string_view kGm = "ゼネラルモーターズ (GM)";
+constexpr std::string_view kKorea = "韓国";
+constexpr std::string_view kGmKorea = "GM 韓国 (旧 GM 大宇)";
 
 struct RealVin {
     std::string_view vin;
@@ -141,6 +149,45 @@ constexpr RealVin kRealVins[] = {
     // 1982 Chevrolet Corvette, a Mecum auction lot listed in a public vehicle seed
     // file: the 1981-84 layout (A restraint, Y series, 07 body), Bowling Green.
     {"1G1AY0788C5117947", kUsa, kGm, "シボレー (乗用車)", kCars1981, "1982年", "ボウリンググリーン (ケンタッキー州)", ""},
+
+    // Model years 2010 to 2026. A letter in position 7 puts position 10 in the
+    // 2010-2039 cycle; the plants are GM's codes of that era (vPIC's plant schemas
+    // of the WMI and year, B1).
+    // The issue's examples (issue 14): a 2017 Bolt EV from Orion (vPIC also files
+    // its code 4 under Lansing Grand River; GM built it in Orion), a 2017 Volt from
+    // Detroit-Hamtramck, a 2021 Silverado 1500 from Fort Wayne, a 2014 SRX from Ramos
+    // Arizpe, a 2013 Spark from GM Korea's Changwon plant (KL8 exists from 2012
+    // only: no 1983) and a 2022 Equinox from CAMI.
+    {"1G1FW6S07H4179725", kUsa, kGm, "シボレー (乗用車)", kCars, "2017年", "オリオン (ミシガン州)", ""},
+    {"1G1RB6S57HU119593", kUsa, kGm, "シボレー (乗用車)", kCars, "2017年", "ハムトラミック (デトロイト, ミシガン州)", ""},
+    {"1GCPYFED0MZ278517", kUsa, kGm, "シボレー トラック", kTrucks2010, "2021年", "フォートウェイン (インディアナ州)", ""},
+    {"3GYFNEE37ES675267", kMexico, kGm, "キャデラック MPV", kTrucks2010, "2014年", "ラモスアリスペ (コアウイラ州)", ""},
+    {"KL8CD6S91DC510760", kKorea, kGmKorea, "シボレー (GM 韓国製)", kCars, "2013年", "チャンウォン (慶尚南道)", ""},
+    {"2GNAXNEV8N6128817", kCanada, kGm, "シボレー MPV", kTrucks2010, "2022年", "インガソル (オンタリオ州, CAMI)", ""},
+    // Listings of the badvin.com vehicle-history site, each page naming year, make
+    // and model: a 2015 Sonic (Orion), 2012 and 2024 Enclaves (Lansing Delta
+    // Township), a 2024 Silverado 1500 (Fort Wayne), and from GM Korea a 2016 Encore,
+    // a 2023 Encore GX (both Bupyeong) and a 2025 Trax (Changwon), MPVs with a car
+    // digit in position 3.
+    {"1G1JC6SH3F4123836", kUsa, kGm, "シボレー (乗用車)", kCars, "2015年", "オリオン (ミシガン州)", ""},
+    {"5GAKVDED4CJ334237", kUsa, kGm, "ビュイック MPV", kTrucks2010, "2012年", "ランシング デルタタウンシップ (ミシガン州)", ""},
+    {"5GAEVCKW0RJ107665", kUsa, kGm, "ビュイック MPV", kTrucks2010, "2024年", "ランシング デルタタウンシップ (ミシガン州)", ""},
+    {"1GCPABEK3RZ389615", kUsa, kGm, "シボレー トラック", kTrucks2010, "2024年", "フォートウェイン (インディアナ州)", ""},
+    {"KL4CJASB7GB591712", kKorea, kGmKorea, "ビュイック MPV (GM 韓国製)", kMpv2010, "2016年", "プピョン (インチョン広域市)", ""},
+    {"KL4MMCSL6PB005520", kKorea, kGmKorea, "ビュイック MPV (GM 韓国製)", kMpv2010, "2023年", "プピョン (インチョン広域市)", ""},
+    {"KL77LHEP7SC086092", kKorea, kGmKorea, "シボレー MPV (GM 韓国製)", kMpv2010, "2025年", "チャンウォン (慶尚南道)", ""},
+    // A car-rental web app's seed data in a public repository (VIN, make, model and
+    // year): a 2017 Buick Envision built by Shanghai GM in Yantai (LRB exists from
+    // 2016 only), a 2023 Trailblazer from Bupyeong and a 2022 Yukon from Arlington.
+    {"LRBFXESX6HD117758", "中国", "上海 GM (上海汽車・GM 合弁)", "ビュイック MPV (上海 GM 製: エンビジョン)", kTrucks2010, "2017年", "煙台 (山東省, 上海 GM 東岳)", ""},
+    {"KL79MNSL4PB194091", kKorea, kGmKorea, "シボレー MPV (GM 韓国製)", kMpv2010, "2023年", "プピョン (インチョン広域市)", ""},
+    {"1GKS1BKD0NR264988", kUsa, kGm, "GMC MPV", kTrucks2010, "2022年", "アーリントン (テキサス州)", ""},
+    // A 2017 Chevrolet SS built by Holden in Elizabeth, the VIN of a vehicle-transport
+    // order in a public dispatch tool's test data ("2017 Chevrolet SS").
+    {"6G3F15RW7HL308730", "オーストラリア", "GM ホールデン (オーストラリア)", "シボレー (ホールデン製)", kCars, "2017年", "エリザベス (南オーストラリア州)", ""},
+    // A 2019 Buick Regal built by Opel (then PSA's) in Ruesselsheim: a VIN of a public
+    // VIN decoder's benchmark list; vPIC's W04 schemas of 2019 are the Regal's.
+    {"W04GV8SX8K1013322", "ドイツ", "オペル (ドイツ)", "ビュイック (オペル製: リーガル・カスケーダ)", kCars, "2019年", "リュッセルスハイム (ヘッセン州)", ""},
 };
 // clang-format on
 

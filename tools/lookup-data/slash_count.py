@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Count the decoded fields that still offer alternatives (" / ").
+"""Count the decoded fields that still offer alternatives (" / ") or show 不明.
 
 Decodes every real VIN quoted in tests/data/*.cpp (a 17-character string that
 passes the check digit; a test file's text after the words "made for this
 test" is skipped, as its VINs are not real) through the program's own decoder,
 zodavavi-decode, with data/zodavavi-utf8.ini (it reads the UTF-8 source as it
-is), and prints for each field how many of those VINs show " / " in it.
+is), and prints for each field how many of those VINs show " / " in it and how
+many show "不明" (the fallback: the file names nothing for it).
 
 Run from the repository root, by hand, after a build (the build never runs it):
     python3 tools/lookup-data/slash_count.py [--fields car_line,rpo_code] [-v] [--vin VIN]
@@ -49,18 +50,22 @@ def main():
     if result.returncode == 2:
         raise SystemExit(result.stderr.strip())
     counts = {f: 0 for f in fields}
+    unknown = {f: 0 for f in fields}
     decoded = [json.loads(line) for line in result.stdout.splitlines()]
     valid = [d for d in decoded if d["check"] == "ok"]  # a quoted string that fails the check is no VIN
     for d in valid:
         for f in fields:
             if " / " in d[f]:
                 counts[f] += 1
+            if d[f] == "不明" or "不明" in d[f].split("\n"):
+                unknown[f] += 1
         if args.verbose:
             print(d["vin"], " | ".join(f"{f}: {d[f]}" for f in fields))
     total = sum(counts.values())
-    print(f"{len(valid)} VINs, {len(valid) * len(fields)} fields: {total} show \" / \"")
+    print(f"{len(valid)} VINs, {len(valid) * len(fields)} fields: {total} show \" / \", "
+          f"{sum(unknown.values())} show 不明")
     for f in fields:
-        print(f"  {f}: {counts[f]}")
+        print(f"  {f}: {counts[f]} / , {unknown[f]} 不明")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Re-makes every generated part of data/zodavavi-utf8.ini in one run.
+
+Imports the generators common.py, cars.py and trucks.py and any common_*.py,
+cars_*.py and trucks_*.py beside them, applies the generate(text, vpic) of each
+that has one to the file's text in that order, and prints the difference from
+the file (exit status 1 when there is one); --write writes the result instead.
+A module without generate() is named and skipped.
+
+    python3 tools/lookup-data/remake.py --db /work/vpic/vpic.lite.db
+    python3 tools/lookup-data/remake.py --db /work/vpic/vpic.lite.db --write
+
+Python 3 standard library only; run by hand, never by the build.
+"""
+import argparse
+import importlib
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import lookup_data as ld  # noqa: E402
+
+FIRST = ["common", "cars", "trucks"]
+
+
+def generator_names():
+    names = [n for n in FIRST if (HERE / f"{n}.py").is_file()]
+    for prefix in ("common_", "cars_", "trucks_"):
+        names += sorted(p.stem for p in HERE.glob(f"{prefix}*.py"))
+    return names
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--db", default=str(ld.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
+    parser.add_argument("--file", default=str(ld.INI), help="the lookup file's UTF-8 source")
+    parser.add_argument("--write", action="store_true", help="write the re-made file instead of comparing")
+    args = parser.parse_args()
+    if not pathlib.Path(args.db).is_file():
+        sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
+    vpic = ld.Vpic(args.db)
+    path = pathlib.Path(args.file)
+    old = path.read_text(encoding="utf-8")
+    text = old
+    for name in generator_names():
+        module = importlib.import_module(name)
+        generate = getattr(module, "generate", None)
+        if not callable(generate):
+            print(f"remake: {name}.py has no generate(); skipped", file=sys.stderr)
+            continue
+        print(f"remake: {name}.py", file=sys.stderr)
+        text = generate(text, vpic)
+    if args.write:
+        if text != old:
+            path.write_text(text, encoding="utf-8")
+        return 0
+    return 0 if ld.show_difference(old, text, str(path)) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
