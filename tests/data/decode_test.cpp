@@ -254,7 +254,7 @@ TEST(RealGmVins, TruckVinFillsTheThreeLinesOfItsWeightBrakeAndChassisField)
     ShippedForm shipped;
     ASSERT_TRUE(shipped.enter("1GCEK19T96Z235844")) << shipped.message();
     const TMainForm& form = shipped.form;
-    EXPECT_EQ(form.text(Field::Label_45C), "6,001-7,000 lbs\n油圧ブレーキ\nフルサイズ 4x4 (C/K の K)");
+    EXPECT_EQ(form.text(Field::Label_45C), "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)");
     EXPECT_EQ(form.text(Field::Label_6C), "1/2 トン (1500 等)");
     EXPECT_EQ(form.text(Field::Label_7C), "エクステンデッド キャブ");
 }
