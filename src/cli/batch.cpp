@@ -126,33 +126,6 @@ Decoded Decoder::decode(std::string_view input)
 
 namespace {
 
-struct Column {
-    Field value;
-    std::string_view key;
-};
-
-// Every row of the form, in the window's order, with its JSON name. Positions 4
-// to 7 are named after the car layout; for VIN system 2 they hold what the window
-// shows there: GVWR range, brakes and line (three lines), series and body type.
-constexpr std::array<Column, kCaptionedFieldCount> kColumns = {{
-    {Field::EditVIN, "vin"},
-    {Field::LabelVinSystem, "vin_system"},
-    {Field::LabelCountry, "country"},
-    {Field::LabelMANUFACTUER, "manufacturer"},
-    {Field::LabelMAKE, "make"},
-    {Field::Label_45C, "car_line"},
-    {Field::Label_6C, "body_style"},
-    {Field::Label_7C, "restraint"},
-    {Field::Label_8_1C, "rpo_code"},
-    {Field::Label_8_2C, "displacement"},
-    {Field::Label_8_3C, "cylinders"},
-    {Field::Label_8_4C, "fuel_system"},
-    {Field::Label_8_6C, "product_in"},
-    {Field::Label_10C, "model_year"},
-    {Field::Label_11C, "assembly_plant"},
-    {Field::Label_12C, "serial"},
-}};
-
 constexpr std::string_view kCheckCaption = "CHECK:";
 constexpr std::string_view kMessageCaption = "MESSAGE:";
 
@@ -168,11 +141,8 @@ void appendHex4(std::string& out, unsigned value)
 
 std::string_view jsonKey(Field value)
 {
-    for (const Column& column : kColumns) {
-        if (column.value == value)
-            return column.key;
-    }
-    return {};
+    const CaptionedField* row = rowOf(value);
+    return row ? row->jsonKey : std::string_view{};
 }
 
 void appendCsvField(std::string& out, std::string_view text)
@@ -300,7 +270,7 @@ void Writer::write(const Decoded& result, const TMainForm& form)
     case Format::Csv: {
         const auto append = m_format == Format::Tsv ? appendTsvField : appendCsvField;
         const char separator = m_format == Format::Tsv ? '\t' : ',';
-        for (const Column& column : kColumns) {
+        for (const CaptionedField& column : captionedFields()) {
             append(m_line, value(column.value));
             m_line += separator;
         }
@@ -312,9 +282,9 @@ void Writer::write(const Decoded& result, const TMainForm& form)
     }
     case Format::Json: {
         m_line += '{';
-        for (const Column& column : kColumns) {
+        for (const CaptionedField& column : captionedFields()) {
             m_line += '"';
-            m_line += column.key;
+            m_line += column.jsonKey;
             m_line += "\":";
             if (result.ok || column.value == Field::EditVIN)
                 appendJsonString(m_line, value(column.value));

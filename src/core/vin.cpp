@@ -98,8 +98,7 @@ char expectedCheckCharacter(std::string_view vinText)
 
 VinSystem vinSystemOf(std::string_view thirdCharacter)
 {
-    const bool carDigit = thirdCharacter.size() == 1 && thirdCharacter.front() >= '1' &&
-                          thirdCharacter.front() <= '8';
+    const bool carDigit = thirdCharacter.size() == 1 && selectsCarSystem(thirdCharacter.front());
     return carDigit ? VinSystem::Car : VinSystem::Truck;
 }
 

@@ -46,6 +46,7 @@ char expectedCheckCharacter(std::string_view vinText);
 enum class VinSystem { Car = 1, Truck = 2 };
 
 // Digits "1" to "8" as character 3 select the car layout; anything else the truck one.
+constexpr bool selectsCarSystem(char thirdCharacter) { return thirdCharacter >= '1' && thirdCharacter <= '8'; }
 VinSystem vinSystemOf(std::string_view thirdCharacter);
 
 } // namespace zodavavi

@@ -353,10 +353,10 @@ void MainWindow::showField(Field field)
 // input field and the memos, which show no name of their own, are named by it too.
 void MainWindow::describeValueOf(Field caption)
 {
-    for (const auto& [captionField, valueField] : captionedFields()) {
-        if (captionField != caption)
+    for (const CaptionedField& row : captionedFields()) {
+        if (row.caption != caption)
             continue;
-        QWidget* value = m_widgets[index(valueField)];
+        QWidget* value = m_widgets[index(row.value)];
         const QString name = captionForScreenReaders(m_form.text(caption));
         value->setAccessibleDescription(name);
         if (!qobject_cast<QLabel*>(value))

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// A lookup file compiled for decoding. The reader's bytes are compiled once into
+// a direct table: for each section the program reads (section_table.h) and each
+// key, the candidate values in file order, each with the conditions of its
+// section as a mask of allowed characters per VIN position, and each value
+// already delivered (trimmed, unquoted, cut) and in UTF-8. A look-up is then a
+// few array reads, whatever the file's size.
+//
+// A look-up answers as the reader would for the section's conditional sections
+// and its plain section: the first conditional section in file order whose
+// conditions hold for the VIN and that has the key; else the plain section;
+// else nothing (the caller's default). Malformed conditions never hold.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "line_scanner.h"
+#include "section_table.h"
+#include "vin.h"
+
+namespace zodavavi {
+
+class SectionIndex;
+
+// A VIN as conditions see it: each position's character when it is one ASCII
+// byte, else 0x80, which no condition allows.
+struct VinCodes {
+    std::array<unsigned char, kMaxVinLength> at{};
+};
+
+class CompiledLookup {
+public:
+    // A table that answers nothing: every look-up yields the default.
+    CompiledLookup() = default;
+    CompiledLookup(const FileText& text, const SectionIndex& index);
+
+    // The value for the section of sectionRules()[rule] and a key (UTF-8, as the
+    // VIN gives it), or nullopt when the file has none.
+    std::optional<std::string_view> find(std::size_t rule, std::string_view key, const VinCodes& vin) const;
+
+private:
+    struct Condition {
+        std::uint8_t position; // from 0
+        std::array<std::uint64_t, 2> allowed;
+    };
+    struct Candidate {
+        std::uint32_t conditionsBegin;
+        std::uint32_t conditionsEnd; // equal for the plain section
+        std::size_t valueBegin;      // in m_values
+        std::size_t valueSize;
+    };
+    struct Candidates {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+    // Keys by their folded form in the file's encoding (appendFoldedName). Each
+    // table entry is 0 or an index into m_keys plus 1.
+    struct KeyTable {
+        std::array<std::uint32_t, 256> single{};
+        std::vector<std::uint32_t> pairs; // 65536 entries for a two-character key, else empty
+        std::unordered_map<std::string, std::uint32_t> other;
+    };
+
+    std::uint32_t keyEntry(const KeyTable& table, std::string_view folded) const;
+
+    Encoding m_encoding = Encoding::Utf8;
+    std::array<KeyTable, kSectionCount> m_tables;
+    std::vector<Candidates> m_keys;
+    std::vector<Candidate> m_candidates;
+    std::vector<Condition> m_conditions;
+    std::string m_values;
+};
+
+} // namespace zodavavi
