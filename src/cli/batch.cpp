@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -147,7 +148,7 @@ std::string_view jsonKey(Field value)
 
 void appendCsvField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
         out += text;
         return;
     }
@@ -160,9 +161,38 @@ void appendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
+namespace {
+
+// The first tab, line break or backslash of a text, or npos. Eight bytes at a
+// time: the values the table delivers are long and mostly hold none.
+std::size_t nextTsvSpecial(std::string_view text)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    const auto holds = [](std::uint64_t word, unsigned char byte) {
+        const std::uint64_t x = word ^ (kOnes * byte);
+        return ((x - kOnes) & ~x & kHighs) != 0;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (holds(word, '\t') || holds(word, '\n') || holds(word, '\r') || holds(word, '\\'))
+            break;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
 void appendTsvField(std::string& out, std::string_view text)
 {
-    for (std::size_t special; (special = text.find_first_of("\t\n\r\\")) != std::string_view::npos;) {
+    for (std::size_t special; (special = nextTsvSpecial(text)) != std::string_view::npos;) {
         out.append(text.substr(0, special));
         switch (text[special]) {
         case '\t': out += "\\t"; break;

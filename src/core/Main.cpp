@@ -70,8 +70,7 @@ bool TMainForm::CheckVIN()
 {
     const std::string& vin = text(Field::EditVIN);
     const char expected = expectedCheckCharacter(vin);
-    const std::vector<std::string_view> characters = splitCharacters(vin);
-    if (expected != '\0' && characters[8] == std::string_view(&expected, 1))
+    if (expected != '\0' && vinCharacters(vin).at[8] == std::string_view(&expected, 1))
         return true;
     m_host.showMessage(kWrongVinMessage);
     return false;
@@ -113,25 +112,18 @@ void TMainForm::DecodeVIN(const CompiledLookup& lookup)
 {
     // The VIN text does not change while decoding; a character past its end is empty.
     const std::string& vin = text(Field::EditVIN);
-    std::array<std::string_view, kMaxVinLength> characters{};
+    const std::array<std::string_view, kMaxVinLength> characters = vinCharacters(vin).at;
     VinCodes codes;
-    codes.at.fill(0x80);
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < vin.size() && count < kMaxVinLength; ++count) {
-        const std::size_t start = pos;
-        decodeUtf8(vin, pos);
-        characters[count] = std::string_view(vin).substr(start, pos - start);
-        if (pos - start == 1 && static_cast<unsigned char>(vin[start]) < 0x80)
-            codes.at[count] = static_cast<unsigned char>(vin[start]);
+    for (std::size_t i = 0; i < kMaxVinLength; ++i) {
+        const std::string_view c = characters[i];
+        codes.at[i] = c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80 ? static_cast<unsigned char>(c[0]) : 0x80;
     }
     const VinSystem system = vinSystemOf(characters[2]);
 
-    // Each value field in the order its first section comes in the table; the
-    // sections of one field give one line each.
-    std::array<Field, kSectionCount> order{};
-    std::size_t fields = 0;
-    std::array<bool, kFieldCount> started{};
+    // The sections in table order; those of one field follow each other and give
+    // one line each.
     std::string key;
+    std::string lines; // the lines so far of a field of several
     const auto& rules = sectionRules();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const SectionRule& rule = rules[r];
@@ -145,27 +137,25 @@ void TMainForm::DecodeVIN(const CompiledLookup& lookup)
                 key += characters[static_cast<std::size_t>(rule.firstPosition - 1 + i)];
         }
         const std::string_view value = lookup.find(r, key, codes).value_or(kFallbackText);
-        std::string& text = m_decoded[indexOf(rule.field)];
-        if (!started[indexOf(rule.field)]) {
-            started[indexOf(rule.field)] = true;
-            order[fields++] = rule.field;
-            text.assign(value);
+        std::size_t next = r + 1;
+        while (next < rules.size() && !readsIn(rules[next].readBy, system))
+            ++next;
+        if (next < rules.size() && rules[next].field == rule.field) {
+            lines.append(value).append("\n");
+            continue;
+        }
+        if (const std::optional<std::string_view> caption = switchedCaption(captionOf(rule.field), system))
+            setField(captionOf(rule.field), *caption);
+        if (lines.empty()) {
+            setField(rule.field, value);
         } else {
-            text += '\n';
-            text += value;
+            lines.append(value);
+            setField(rule.field, lines);
+            lines.clear();
         }
-    }
-    for (std::size_t i = 0; i < fields; ++i) {
-        const Field field = order[i];
-        if (const CaptionedField* row = rowOf(field)) {
-            if (const std::optional<std::string_view> caption = switchedCaption(row->caption, system))
-                setField(row->caption, *caption);
-        }
-        setField(field, m_decoded[indexOf(field)]);
     }
 
-    std::string& serial = m_decoded[indexOf(Field::Label_12C)];
-    serial.clear();
+    std::string serial;
     for (std::size_t position = 12; position <= kMaxVinLength; ++position)
         serial += characters[position - 1];
     setField(Field::Label_12C, serial);

@@ -94,8 +94,6 @@ private:
     bool m_butClipEnabled = false;
     // The reader of the lookup file's bytes at the last decoding, with its compilation.
     std::unique_ptr<TIniFile> m_lookup;
-    // Each value field's text while a decoding assembles it, kept for its capacity.
-    std::array<std::string, kFieldCount> m_decoded;
 };
 
 } // namespace zodavavi

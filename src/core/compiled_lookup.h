@@ -37,6 +37,7 @@ struct VinCodes {
 
 class CompiledLookup {
 public:
+    static constexpr std::size_t kClassesForTests = 34;
     // A table that answers nothing: every look-up yields the default.
     CompiledLookup() = default;
     CompiledLookup(const FileText& text, const SectionIndex& index);
@@ -46,19 +47,28 @@ public:
     std::optional<std::string_view> find(std::size_t rule, std::string_view key, const VinCodes& vin) const;
 
 private:
-    struct Condition {
-        std::uint8_t position; // from 0
-        std::array<std::uint64_t, 2> allowed;
+    // The candidates of one key. Candidate i (in the order a look-up tries them)
+    // holds for a VIN when bit i is set in the mask of every tested position for
+    // the VIN's character class there; the first that holds answers.
+    struct Key {
+        std::uint32_t candidatesBegin; // into m_values, `count` entries
+        std::uint32_t count;
+        std::uint32_t positionsBegin; // into m_positions, `positionCount` entries
+        std::uint32_t positionCount;
+        std::uint32_t words;          // 64-bit words of a mask: count / 64, rounded up
     };
-    struct Candidate {
-        std::uint32_t conditionsBegin;
-        std::uint32_t conditionsEnd; // equal for the plain section
-        std::size_t valueBegin;      // in m_values
-        std::size_t valueSize;
+    // A position some candidate of a key tests, with its masks: the distinct
+    // masks of the position, `words` words each, and which of them each
+    // character class has.
+    static constexpr std::size_t kClasses = kClassesForTests; // the 33 VIN characters, and every other byte
+    struct TestedPosition {
+        std::uint32_t masksBegin; // into m_masks
+        std::uint8_t position;    // from 0
+        std::array<std::uint8_t, kClasses> maskOf;
     };
-    struct Candidates {
-        std::uint32_t begin;
-        std::uint32_t end;
+    struct Value {
+        std::size_t begin; // in m_text
+        std::size_t size;
     };
     // Keys by their folded form in the file's encoding (appendFoldedName). Each
     // table entry is 0 or an index into m_keys plus 1.
@@ -72,10 +82,11 @@ private:
 
     Encoding m_encoding = Encoding::Utf8;
     std::array<KeyTable, kSectionCount> m_tables;
-    std::vector<Candidates> m_keys;
-    std::vector<Candidate> m_candidates;
-    std::vector<Condition> m_conditions;
-    std::string m_values;
+    std::vector<Key> m_keys;
+    std::vector<Value> m_values;
+    std::vector<TestedPosition> m_positions;
+    std::vector<std::uint64_t> m_masks;
+    std::string m_text; // every value, delivered and in UTF-8
 };
 
 } // namespace zodavavi

@@ -105,7 +105,18 @@ static_assert([] {
     return true;
 }(), "each line of the copy text comes from one row");
 
+constexpr std::array<Field, kFieldCount> kCaptionOf = [] {
+    std::array<Field, kFieldCount> captions{};
+    for (std::size_t i = 0; i < kFieldCount; ++i)
+        captions[i] = static_cast<Field>(i);
+    for (const CaptionedField& row : kRows)
+        captions[indexOf(row.value)] = row.caption;
+    return captions;
+}();
+
 } // namespace
+
+Field captionOf(Field value) { return kCaptionOf[indexOf(value)]; }
 
 const std::array<Field, kFieldCount>& allFields()
 {

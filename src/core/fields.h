@@ -72,4 +72,7 @@ const std::array<CaptionedField, kCopiedLineCount>& copiedRows();
 // The row whose value field this is, or nullptr for a caption or Label_8.
 const CaptionedField* rowOf(Field value);
 
+// The caption label of a value field's row; the field itself when it is no value field.
+Field captionOf(Field value);
+
 } // namespace zodavavi

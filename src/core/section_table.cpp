@@ -53,6 +53,25 @@ static_assert([] {
     return true;
 }(), "every key lies within the VIN");
 
+static_assert([] {
+    // A decoding joins the lines of a field as it meets them: the sections one
+    // VIN system reads for a field follow each other.
+    for (const VinSystem system : {VinSystem::Car, VinSystem::Truck}) {
+        for (std::size_t i = 0; i < kRules.size(); ++i) {
+            bool left = false; // a section of another field came after one of this one
+            for (std::size_t j = i + 1; j < kRules.size(); ++j) {
+                if (!readsIn(kRules[j].readBy, system) || !readsIn(kRules[i].readBy, system))
+                    continue;
+                if (kRules[j].field != kRules[i].field)
+                    left = true;
+                else if (left)
+                    return false;
+            }
+        }
+    }
+    return true;
+}(), "the sections of one field follow each other");
+
 struct SwitchedCaption {
     Field caption;
     std::string_view car;

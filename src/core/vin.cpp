@@ -84,14 +84,28 @@ std::vector<std::string_view> splitCharacters(std::string_view utf8)
     return characters;
 }
 
+VinCharacters vinCharacters(std::string_view utf8)
+{
+    VinCharacters characters;
+    for (std::size_t pos = 0; pos < utf8.size() && characters.count < kMaxVinLength; ++characters.count) {
+        const std::size_t start = pos;
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80)
+            ++pos;
+        else
+            decodeUtf8(utf8, pos);
+        characters.at[characters.count] = utf8.substr(start, pos - start);
+    }
+    return characters;
+}
+
 char expectedCheckCharacter(std::string_view vinText)
 {
-    const std::vector<std::string_view> characters = splitCharacters(vinText);
-    if (characters.size() < kMaxVinLength)
+    const VinCharacters characters = vinCharacters(vinText);
+    if (characters.count < kMaxVinLength)
         return '\0';
     int sum = 0;
     for (std::size_t i = 0; i < kMaxVinLength; ++i)
-        sum += characterValue(characters[i]) * kWeights[i];
+        sum += characterValue(characters.at[i]) * kWeights[i];
     const int remainder = sum % 11;
     return remainder == 10 ? 'X' : static_cast<char>('0' + remainder);
 }

@@ -3,6 +3,7 @@
 // character, and which of the two VIN systems character 3 selects.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -36,6 +37,14 @@ std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view 
 
 // The characters of a valid UTF-8 text, one code point each.
 std::vector<std::string_view> splitCharacters(std::string_view utf8);
+
+// The first kMaxVinLength characters of a UTF-8 text, as splitCharacters gives
+// them, without allocating; positions past the text's end are empty.
+struct VinCharacters {
+    std::array<std::string_view, kMaxVinLength> at{};
+    std::size_t count = 0;
+};
+VinCharacters vinCharacters(std::string_view utf8);
 
 // The check character that position 9 must hold: '0' to '9' or 'X'. Weighs the
 // first 17 characters; every character outside the letter table (lower case,
