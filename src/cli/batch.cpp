@@ -2,10 +2,15 @@
 #include "batch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "console.h"
 #include "utf8.h"
@@ -163,29 +168,40 @@ void appendCsvField(std::string& out, std::string_view text)
 
 namespace {
 
-// The first tab, line break or backslash of a text, or npos. Eight bytes at a
-// time: the values the table delivers are long and mostly hold none.
+// The first tab, line break or backslash of a text, or npos. Sixteen bytes at a
+// time where the processor can: most values are long and hold none.
 std::size_t nextTsvSpecial(std::string_view text)
 {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    const auto holds = [](std::uint64_t word, unsigned char byte) {
-        const std::uint64_t x = word ^ (kOnes * byte);
-        return ((x - kOnes) & ~x & kHighs) != 0;
+#if defined(__SSE2__)
+    const auto specials = [](const char* bytes) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+        return static_cast<unsigned>(_mm_movemask_epi8(found));
     };
     std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (holds(word, '\t') || holds(word, '\n') || holds(word, '\r') || holds(word, '\\'))
-            break;
+    for (; i + 16 <= text.size(); i += 16) {
+        if (const unsigned found = specials(text.data() + i))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
     }
-    for (; i < text.size(); ++i) {
+    if (i < text.size()) {
+        // The rest, copied into a block of its own: nothing past the text is read.
+        char last[16] = {};
+        const std::size_t left = text.size() - i;
+        std::memcpy(last, text.data() + i, left);
+        if (const unsigned found = specials(last) & ((1u << left) - 1))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    return std::string_view::npos;
+#else
+    for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
             return i;
     }
     return std::string_view::npos;
+#endif
 }
 
 } // namespace

@@ -68,9 +68,9 @@ void TMainForm::ButClipClick()
 
 bool TMainForm::CheckVIN()
 {
-    const std::string& vin = text(Field::EditVIN);
-    const char expected = expectedCheckCharacter(vin);
-    if (expected != '\0' && vinCharacters(vin).at[8] == std::string_view(&expected, 1))
+    const VinCharacters characters = vinCharacters(text(Field::EditVIN));
+    const char expected = expectedCheckCharacter(characters);
+    if (expected != '\0' && characters.at[8] == std::string_view(&expected, 1))
         return true;
     m_host.showMessage(kWrongVinMessage);
     return false;
@@ -112,7 +112,8 @@ void TMainForm::DecodeVIN(const CompiledLookup& lookup)
 {
     // The VIN text does not change while decoding; a character past its end is empty.
     const std::string& vin = text(Field::EditVIN);
-    const std::array<std::string_view, kMaxVinLength> characters = vinCharacters(vin).at;
+    const VinCharacters split = vinCharacters(vin);
+    const std::array<std::string_view, kMaxVinLength>& characters = split.at;
     VinCodes codes;
     for (std::size_t i = 0; i < kMaxVinLength; ++i) {
         const std::string_view c = characters[i];
@@ -122,19 +123,30 @@ void TMainForm::DecodeVIN(const CompiledLookup& lookup)
 
     // The sections in table order; those of one field follow each other and give
     // one line each.
-    std::string key;
     std::string lines; // the lines so far of a field of several
     const auto& rules = sectionRules();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         const SectionRule& rule = rules[r];
         if (!readsIn(rule.readBy, system))
             continue;
-        key.clear();
+        // A key of several positions is the VIN's text from the first to the last.
+        std::string_view key;
         if (rule.keyedBySystem()) {
             key = system == VinSystem::Car ? "1" : "2";
         } else {
-            for (int i = 0; i < rule.keyLength; ++i)
-                key += characters[static_cast<std::size_t>(rule.firstPosition - 1 + i)];
+            // Positions past the VIN's end are empty and add nothing.
+            const char* begin = nullptr;
+            const char* end = nullptr;
+            for (int i = 0; i < rule.keyLength; ++i) {
+                const std::string_view c = characters[static_cast<std::size_t>(rule.firstPosition - 1 + i)];
+                if (c.empty())
+                    break;
+                if (!begin)
+                    begin = c.data();
+                end = c.data() + c.size();
+            }
+            if (begin)
+                key = std::string_view(begin, static_cast<std::size_t>(end - begin));
         }
         const std::string_view value = lookup.find(r, key, codes).value_or(kFallbackText);
         std::size_t next = r + 1;

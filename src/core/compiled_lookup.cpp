@@ -236,12 +236,16 @@ std::optional<std::string_view> CompiledLookup::find(std::size_t rule, std::stri
         key = fileKey;
     }
     std::uint32_t entry = 0;
+    const KeyTable& table = m_tables[rule];
     if (key.size() == 1) {
-        entry = m_tables[rule].single[static_cast<unsigned char>(asciiLower(key[0]))];
+        entry = table.single[static_cast<unsigned char>(asciiLower(key[0]))];
+    } else if (key.size() == 2 && !table.pairs.empty() && isAscii(key)) {
+        entry = table.pairs[static_cast<unsigned char>(asciiLower(key[0])) * 256u +
+                            static_cast<unsigned char>(asciiLower(key[1]))];
     } else {
         std::string folded;
         appendFoldedName(folded, key, m_encoding);
-        entry = keyEntry(m_tables[rule], folded);
+        entry = keyEntry(table, folded);
     }
     if (entry == 0)
         return std::nullopt;

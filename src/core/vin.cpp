@@ -11,6 +11,14 @@ namespace zodavavi {
 
 namespace {
 
+bool isAscii(std::string_view text)
+{
+    unsigned char any = 0;
+    for (const char c : text)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 // Letter values of the check-digit rule. "O" counts 6 here, where the VIN
 // standard gives it none; "I" and "Q" count 0 like every character not listed.
 constexpr std::array<int, 26> kLetterValues = {
@@ -38,6 +46,12 @@ int characterValue(std::string_view character)
 
 std::string normalizeVinInput(std::string_view text)
 {
+    if (text.size() <= kMaxVinLength && isAscii(text)) { // the usual input: one byte a character
+        std::string result(text);
+        for (char& c : result)
+            c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        return result;
+    }
     std::string result;
     result.reserve(text.size());
     std::size_t count = 0;
@@ -87,6 +101,12 @@ std::vector<std::string_view> splitCharacters(std::string_view utf8)
 VinCharacters vinCharacters(std::string_view utf8)
 {
     VinCharacters characters;
+    if (utf8.size() == kMaxVinLength && isAscii(utf8)) { // the usual VIN: one byte a character
+        for (std::size_t i = 0; i < kMaxVinLength; ++i)
+            characters.at[i] = utf8.substr(i, 1);
+        characters.count = kMaxVinLength;
+        return characters;
+    }
     for (std::size_t pos = 0; pos < utf8.size() && characters.count < kMaxVinLength; ++characters.count) {
         const std::size_t start = pos;
         if (static_cast<unsigned char>(utf8[pos]) < 0x80)
@@ -100,7 +120,11 @@ VinCharacters vinCharacters(std::string_view utf8)
 
 char expectedCheckCharacter(std::string_view vinText)
 {
-    const VinCharacters characters = vinCharacters(vinText);
+    return expectedCheckCharacter(vinCharacters(vinText));
+}
+
+char expectedCheckCharacter(const VinCharacters& characters)
+{
     if (characters.count < kMaxVinLength)
         return '\0';
     int sum = 0;

@@ -51,6 +51,7 @@ VinCharacters vinCharacters(std::string_view utf8);
 // punctuation, non-ASCII) counts 0, and "O" counts 6. Returns '\0' when the text
 // has fewer than 17 characters, so such a text never passes.
 char expectedCheckCharacter(std::string_view vinText);
+char expectedCheckCharacter(const VinCharacters& characters);
 
 enum class VinSystem { Car = 1, Truck = 2 };
 
