@@ -10,6 +10,7 @@
 #include <string>
 
 #include "lookup.h"
+#include "platform.h"
 #include "lookup_text.h"
 #include "section_table.h"
 #include "sections.h"
@@ -57,6 +58,17 @@ TEST(ShippedLookupFile, IsCodePage932ThatTheReaderCannotTakeForUtf8)
     // The reader takes a file whose bytes are all valid UTF-8 for UTF-8; the shipped
     // file must be read by its CP932 rules.
     EXPECT_FALSE(convert(bytes, "UTF-8", "UTF-8").has_value());
+}
+
+// The built file is its UTF-8 source in code page 932 by the program's own table
+// (Windows'), both ways: what Windows reads from it is what the source says.
+TEST(ShippedLookupFile, IsItsSourceByTheProgramsCodePage932Table)
+{
+    const std::string built = readBytes(kShippedFile);
+    const std::string source = readBytes(ZODAVAVI_LOOKUP_SOURCE);
+    ASSERT_FALSE(source.empty());
+    EXPECT_EQ(zodavavi::cp932ToUtf8(built), source);
+    EXPECT_EQ(zodavavi::utf8ToCp932(source).value_or("(cannot convert)"), built);
 }
 
 // Every plain section the program asks for, once; conditional sections of those
