@@ -20,6 +20,10 @@ namespace zodavavi {
 // Controls the model moves the keyboard focus to.
 enum class FocusTarget { EditVIN, ButInput };
 
+// The application's title: the caption of every message box, and the name the
+// desktop shows for the program.
+inline constexpr std::string_view kApplicationTitle = "VIN Zodavavi";
+
 inline constexpr std::string_view kSampleVin = "1G1js52mXW8904713";
 inline constexpr std::string_view kFallbackText = "不明";
 inline constexpr std::string_view kNoLookupFileMessage = "Iniファイルがありません";

@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 
+#include "text_win32.h"
 #include "utf8.h"
 
 namespace zodavavi {
@@ -31,19 +32,6 @@ void appendWide(std::string& out, const wchar_t* text, std::size_t length)
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(needed));
     WideCharToMultiByte(CP_UTF8, 0, text, wide, out.data() + at, needed, nullptr, nullptr);
-}
-
-std::wstring toWide(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = static_cast<int>(utf8.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-    if (needed <= 0)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), needed);
-    return wide;
 }
 
 // One character of code page 932 (one or two bytes), strictly: false when the
@@ -149,9 +137,10 @@ std::optional<std::string> utf8ToCp932(std::string_view text)
 {
     if (text.empty())
         return std::string{};
-    const std::wstring wide = toWide(text);
-    if (wide.empty())
+    const std::optional<std::wstring> converted = toWideStrict(text);
+    if (!converted || converted->empty())
         return std::nullopt;
+    const std::wstring& wide = *converted;
     const int length = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
     const int needed = WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
@@ -214,7 +203,7 @@ char32_t toUpper(char32_t c)
     // The invariant locale, so that a Turkish user's "i" still becomes "I".
     std::string utf8;
     appendUtf8(utf8, c);
-    const std::wstring wide = toWide(utf8);
+    const std::wstring wide = toWideStrict(utf8).value_or(std::wstring{});
     if (wide.empty())
         return c;
     wchar_t upper[2];
