@@ -114,7 +114,8 @@ inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned see
             }
             if (pick(10) == 0)
                 key = lower(key);
-            std::string value = "値" + std::to_string(s) + "." + std::to_string(k);
+            std::string value = "値";
+            value.append(std::to_string(s)).append(".").append(std::to_string(k));
             switch (pick(10)) {
             case 0: value = "\"" + value + "\""; break;
             case 1: value = "  " + value + "\t "; break;

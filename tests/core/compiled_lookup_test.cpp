@@ -78,18 +78,21 @@ std::string randomFile(std::mt19937& random, int sections, bool dense)
         const std::size_t conditions = pick(4);
         for (std::size_t c = 0; c < conditions; ++c) {
             const int position = static_cast<int>(pick(4)) * 3 + 1; // 1, 4, 7 or 10: a few, tested often
-            name += " " + std::to_string(position) + "=" + conditionCharacters[pick(conditionCharacters.size())];
+            // Appended piece by piece: GCC 12 at -O3 falsely reports -Wrestrict for a
+            // literal prepended to a temporary string.
+            name.append(" ").append(std::to_string(position)).append("=").append(
+                conditionCharacters[pick(conditionCharacters.size())]);
         }
         if (pick(20) == 0)
             name += " x"; // malformed
-        file += (pick(2) ? "[" : " [ ") + name + "]\n";
+        file.append(pick(2) ? "[" : " [ ").append(name).append("]\n");
         const std::size_t keys = pick(4);
         for (std::size_t k = 0; k < keys; ++k) {
             std::string key(1, keyCharacters[pick(keyCharacters.size())]);
             if (!dense && pick(2))
                 key += keyCharacters[pick(keyCharacters.size())];
-            file += key + (pick(3) ? "=" : " = ") + (pick(5) ? "" : "\"") + "v" + std::to_string(s) + "." +
-                    std::to_string(k) + "\n";
+            file.append(key).append(pick(3) ? "=" : " = ").append(pick(5) ? "" : "\"").append("v");
+            file.append(std::to_string(s)).append(".").append(std::to_string(k)).append("\n");
         }
     }
     return file;
