@@ -185,13 +185,18 @@ std::size_t nextTsvSpecial(std::string_view text)
         if (const unsigned found = specials(text.data() + i))
             return i + static_cast<std::size_t>(std::countr_zero(found));
     }
-    if (i < text.size()) {
-        // The rest, copied into a block of its own: nothing past the text is read.
-        char last[16] = {};
-        const std::size_t left = text.size() - i;
-        std::memcpy(last, text.data() + i, left);
-        if (const unsigned found = specials(last) & ((1u << left) - 1))
+    if (i < text.size() && text.size() >= 16) {
+        // The rest as the last sixteen bytes, without those already seen: nothing
+        // past the text is read.
+        const std::size_t start = text.size() - 16;
+        if (const unsigned found = specials(text.data() + start) >> (i - start))
             return i + static_cast<std::size_t>(std::countr_zero(found));
+        return std::string_view::npos;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
+            return i;
     }
     return std::string_view::npos;
 #else

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -38,7 +39,8 @@ std::uint32_t checkedIndex(std::size_t value)
 }
 
 static_assert(kClassCount <= 64, "a class set fits one word");
-static_assert(kClassCount == CompiledLookup::kClassesForTests, "the table has a mask for every class");
+// A tested position's header: its number, its count of distinct masks, and the mask of each class.
+constexpr std::size_t kPositionHeaderWords = (2 + kClassCount + 7) / 8;
 constexpr std::uint64_t kAllClasses = (std::uint64_t{1} << kClassCount) - 1;
 
 // A position a section's conditions test and the classes they allow there. A
@@ -137,6 +139,7 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
             build.lastSection = s;
             const std::string value = text.toUtf8(cutToValueLimit(deliveredValue(entry->rawValue), text.encoding));
             const auto valueIndex = checkedIndex(values.size());
+            checkedIndex(m_text.size() + value.size()); // a value's start and length take 32 bits each
             values.push_back({m_text.size(), value.size()});
             m_text += value;
             if (plain)
@@ -151,56 +154,69 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
     for (std::size_t r = 0; r < rules.size(); ++r) {
         KeyTable& table = m_tables[r];
         for (auto& [key, build] : builds[r]) {
-            Key compiled{};
-            compiled.candidatesBegin = checkedIndex(m_values.size());
+            std::vector<Value> candidates;
             for (const auto& [value, test] : build.conditional)
-                m_values.push_back(values[value]);
+                candidates.push_back(values[value]);
             if (build.plain != kNone)
-                m_values.push_back(values[build.plain]);
-            compiled.count = checkedIndex(m_values.size() - compiled.candidatesBegin);
-            compiled.words = (compiled.count + 63) / 64;
-            compiled.positionsBegin = checkedIndex(m_positions.size());
+                candidates.push_back(values[build.plain]);
+            const std::size_t count = candidates.size();
+            const std::size_t words = (count + 63) / 64;
             std::array<bool, kMaxVinLength> testedHere{};
+            std::size_t positions = 0;
             for (const auto& candidate : build.conditional) {
                 const TestRange range = testRanges[candidate.second];
-                for (std::uint32_t t = range.begin; t < range.end; ++t)
+                for (std::uint32_t t = range.begin; t < range.end; ++t) {
+                    positions += testedHere[tests[t].position] ? 0 : 1;
                     testedHere[tests[t].position] = true;
+                }
             }
-            std::vector<std::uint64_t> classMasks(kClassCount * compiled.words);
+            if (words > 0xFFFF)
+                throw std::bad_alloc(); // more candidates than a block counts: like a file too large to hold
+
+            // The key's block: its header, each tested position with its masks, then the values.
+            const std::size_t block = m_blocks.size();
+            m_blocks.push_back(count | (words << 32) | (positions << 48));
+            m_blocks.push_back(0); // where the values start, set below
+            std::vector<std::uint64_t> classMasks(kClassCount * words);
             for (std::size_t p = 0; p < kMaxVinLength; ++p) {
                 if (!testedHere[p])
                     continue;
                 std::fill(classMasks.begin(), classMasks.end(), 0);
-                for (std::size_t i = 0; i < compiled.count; ++i) {
+                for (std::size_t i = 0; i < count; ++i) {
                     const bool conditional = i < build.conditional.size();
                     const std::uint64_t classes =
                         conditional ? allowedAt(tests, testRanges[build.conditional[i].second], p) : kAllClasses;
                     for (std::size_t k = 0; k < kClassCount; ++k) {
                         if ((classes >> k) & 1)
-                            classMasks[k * compiled.words + i / 64] |= std::uint64_t{1} << (i % 64);
+                            classMasks[k * words + i / 64] |= std::uint64_t{1} << (i % 64);
                     }
                 }
-                // Most classes share a mask: each distinct one is kept once.
-                TestedPosition tested{checkedIndex(m_masks.size()), static_cast<std::uint8_t>(p), {}};
-                std::size_t distinct = 0;
+                // Most classes share a mask: each distinct one is kept once, after the
+                // position's header (its number, how many masks, each class's mask).
+                std::array<std::uint8_t, kPositionHeaderWords * 8> header{};
+                header[0] = static_cast<std::uint8_t>(p);
+                std::vector<std::uint64_t> distinct;
                 for (std::size_t k = 0; k < kClassCount; ++k) {
-                    const auto mask = classMasks.begin() + static_cast<std::ptrdiff_t>(k * compiled.words);
+                    const auto mask = classMasks.begin() + static_cast<std::ptrdiff_t>(k * words);
                     std::size_t same = 0;
-                    while (same < distinct &&
-                           !std::equal(mask, mask + compiled.words,
-                                       m_masks.begin() + static_cast<std::ptrdiff_t>(tested.masksBegin + same * compiled.words)))
+                    while (same < distinct.size() / words &&
+                           !std::equal(mask, mask + static_cast<std::ptrdiff_t>(words),
+                                       distinct.begin() + static_cast<std::ptrdiff_t>(same * words)))
                         ++same;
-                    if (same == distinct) {
-                        m_masks.insert(m_masks.end(), mask, mask + compiled.words);
-                        ++distinct;
-                    }
-                    tested.maskOf[k] = static_cast<std::uint8_t>(same);
+                    if (same == distinct.size() / words)
+                        distinct.insert(distinct.end(), mask, mask + static_cast<std::ptrdiff_t>(words));
+                    header[2 + k] = static_cast<std::uint8_t>(same);
                 }
-                m_positions.push_back(tested);
+                header[1] = static_cast<std::uint8_t>(distinct.size() / words);
+                const std::size_t at = m_blocks.size();
+                m_blocks.resize(at + kPositionHeaderWords);
+                std::memcpy(m_blocks.data() + at, header.data(), header.size());
+                m_blocks.insert(m_blocks.end(), distinct.begin(), distinct.end());
             }
-            compiled.positionCount = checkedIndex(m_positions.size() - compiled.positionsBegin);
-            m_keys.push_back(compiled);
-            const auto entry = checkedIndex(m_keys.size());
+            m_blocks[block + 1] = m_blocks.size() - block;
+            for (const Value& value : candidates)
+                m_blocks.push_back(value.begin | (static_cast<std::uint64_t>(value.size) << 32));
+            const auto entry = checkedIndex(block + 1);
             if (key.size() == 1)
                 table.single[static_cast<unsigned char>(key[0])] = entry;
             else if (key.size() == 2 && !table.pairs.empty())
@@ -225,7 +241,7 @@ std::uint32_t CompiledLookup::keyEntry(const KeyTable& table, std::string_view f
 std::optional<std::string_view> CompiledLookup::find(std::size_t rule, std::string_view key,
                                                      const VinCodes& vin) const
 {
-    if (m_keys.empty())
+    if (m_blocks.empty())
         return std::nullopt;
     std::string fileKey;
     if (m_encoding == Encoding::Cp932 && !isAscii(key)) {
@@ -249,23 +265,29 @@ std::optional<std::string_view> CompiledLookup::find(std::size_t rule, std::stri
     }
     if (entry == 0)
         return std::nullopt;
-    const Key& found = m_keys[entry - 1];
+    const std::uint64_t* block = m_blocks.data() + (entry - 1);
+    const std::size_t count = block[0] & 0xFFFFFFFFu;
+    const std::size_t words = (block[0] >> 32) & 0xFFFFu;
+    const std::size_t positions = block[0] >> 48;
+    const std::uint64_t* values = block + block[1];
     const auto value = [&](std::size_t candidate) {
-        const Value& v = m_values[found.candidatesBegin + candidate];
-        return std::string_view(m_text).substr(v.begin, v.size);
+        const std::uint64_t v = values[candidate];
+        return std::string_view(m_text).substr(v & 0xFFFFFFFFu, v >> 32);
     };
-    if (found.positionCount == 0) // no conditional candidate: the first answers
-        return found.count == 0 ? std::nullopt : std::optional<std::string_view>(value(0));
-    for (std::uint32_t word = 0; word < found.words; ++word) {
+    if (positions == 0) // no conditional candidate: the first answers
+        return count == 0 ? std::nullopt : std::optional<std::string_view>(value(0));
+    for (std::size_t word = 0; word < words; ++word) {
         std::uint64_t holding = ~std::uint64_t{0};
-        for (std::uint32_t p = 0; p < found.positionCount && holding != 0; ++p) {
-            const TestedPosition& tested = m_positions[found.positionsBegin + p];
-            const std::size_t mask = tested.maskOf[kClassOf[vin.at[tested.position]]];
-            holding &= m_masks[tested.masksBegin + mask * found.words + word];
+        const std::uint64_t* position = block + 2;
+        for (std::size_t p = 0; p < positions && holding != 0; ++p) {
+            const auto* header = reinterpret_cast<const unsigned char*>(position);
+            const std::size_t mask = header[2 + kClassOf[vin.at[header[0]]]];
+            holding &= position[kPositionHeaderWords + mask * words + word];
+            position += kPositionHeaderWords + header[1] * words;
         }
         if (holding != 0) {
             const std::size_t candidate = word * 64u + static_cast<std::size_t>(std::countr_zero(holding));
-            if (candidate < found.count)
+            if (candidate < count)
                 return value(candidate);
         }
     }

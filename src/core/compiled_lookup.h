@@ -37,7 +37,6 @@ struct VinCodes {
 
 class CompiledLookup {
 public:
-    static constexpr std::size_t kClassesForTests = 34;
     // A table that answers nothing: every look-up yields the default.
     CompiledLookup() = default;
     CompiledLookup(const FileText& text, const SectionIndex& index);
@@ -47,31 +46,13 @@ public:
     std::optional<std::string_view> find(std::size_t rule, std::string_view key, const VinCodes& vin) const;
 
 private:
-    // The candidates of one key. Candidate i (in the order a look-up tries them)
-    // holds for a VIN when bit i is set in the mask of every tested position for
-    // the VIN's character class there; the first that holds answers.
-    struct Key {
-        std::uint32_t candidatesBegin; // into m_values, `count` entries
-        std::uint32_t count;
-        std::uint32_t positionsBegin; // into m_positions, `positionCount` entries
-        std::uint32_t positionCount;
-        std::uint32_t words;          // 64-bit words of a mask: count / 64, rounded up
-    };
-    // A position some candidate of a key tests, with its masks: the distinct
-    // masks of the position, `words` words each, and which of them each
-    // character class has.
-    static constexpr std::size_t kClasses = kClassesForTests; // the 33 VIN characters, and every other byte
-    struct TestedPosition {
-        std::uint32_t masksBegin; // into m_masks
-        std::uint8_t position;    // from 0
-        std::array<std::uint8_t, kClasses> maskOf;
-    };
+    // A value: where it starts in m_text and how long it is.
     struct Value {
-        std::size_t begin; // in m_text
+        std::size_t begin;
         std::size_t size;
     };
     // Keys by their folded form in the file's encoding (appendFoldedName). Each
-    // table entry is 0 or an index into m_keys plus 1.
+    // table entry is 0 or where the key's block starts in m_blocks, plus 1.
     struct KeyTable {
         std::array<std::uint32_t, 256> single{};
         std::vector<std::uint32_t> pairs; // 65536 entries for a two-character key, else empty
@@ -82,10 +63,16 @@ private:
 
     Encoding m_encoding = Encoding::Utf8;
     std::array<KeyTable, kSectionCount> m_tables;
-    std::vector<Key> m_keys;
-    std::vector<Value> m_values;
-    std::vector<TestedPosition> m_positions;
-    std::vector<std::uint64_t> m_masks;
+    // One block for each key, so that a look-up reads one stretch of memory:
+    //   a header word: the count of candidates (bits 0-31), of 64-bit words in a
+    //     mask (32-47) and of tested positions (48-63); a word: where the values
+    //     start, from the block's start;
+    //   for each tested position, a header (its number, the count of its distinct
+    //     masks, each character class's mask among them) and the masks; candidate
+    //     i holds when bit i is set in the mask of its class at every position;
+    //   each candidate's value, in the order a look-up tries them: its start in
+    //     m_text (bits 0-31) and its length (32-63).
+    std::vector<std::uint64_t> m_blocks;
     std::string m_text; // every value, delivered and in UTF-8
 };
 
