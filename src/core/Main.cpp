@@ -37,7 +37,11 @@ void TMainForm::setField(Field field, std::string_view text)
 
 void TMainForm::setInputText(std::string_view text)
 {
-    setField(Field::EditVIN, normalizeVinInput(text));
+    std::array<char, kMaxVinLength> buffer;
+    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
+        setField(Field::EditVIN, *ascii);
+    else
+        setField(Field::EditVIN, normalizeVinInput(text));
 }
 
 void TMainForm::ButInputClick()
@@ -68,9 +72,13 @@ void TMainForm::ButClipClick()
 
 bool TMainForm::CheckVIN()
 {
-    const VinCharacters characters = vinCharacters(text(Field::EditVIN));
-    const char expected = expectedCheckCharacter(characters);
-    if (expected != '\0' && characters.at[8] == std::string_view(&expected, 1))
+    const std::string& vin = text(Field::EditVIN);
+    const char expected = expectedCheckCharacter(vin);
+    // Seventeen characters in seventeen bytes are one byte each.
+    const auto ninth = [&] {
+        return vin.size() == kMaxVinLength ? std::string_view(vin).substr(8, 1) : vinCharacters(vin).at[8];
+    };
+    if (expected != '\0' && ninth() == std::string_view(&expected, 1))
         return true;
     m_host.showMessage(kWrongVinMessage);
     return false;

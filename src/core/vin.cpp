@@ -30,11 +30,8 @@ constexpr std::array<int, 26> kLetterValues = {
 constexpr std::array<int, kMaxVinLength> kWeights = {8, 7, 6, 5, 4, 3, 2, 10, 0,
                                                      9, 8, 7, 6, 5, 4, 3, 2};
 
-int characterValue(std::string_view character)
+int characterValue(char c)
 {
-    if (character.size() != 1)
-        return 0;
-    const char c = character.front();
     if (c >= '0' && c <= '9')
         return c - '0';
     if (c >= 'A' && c <= 'Z')
@@ -42,16 +39,24 @@ int characterValue(std::string_view character)
     return 0;
 }
 
+int characterValue(std::string_view character) { return character.size() == 1 ? characterValue(character.front()) : 0; }
+
 } // namespace
+
+std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer)
+{
+    if (text.size() > kMaxVinLength || !isAscii(text))
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        buffer[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+    return std::string_view(buffer.data(), text.size());
+}
 
 std::string normalizeVinInput(std::string_view text)
 {
-    if (text.size() <= kMaxVinLength && isAscii(text)) { // the usual input: one byte a character
-        std::string result(text);
-        for (char& c : result)
-            c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        return result;
-    }
+    std::array<char, kMaxVinLength> buffer;
+    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
+        return std::string(*ascii);
     std::string result;
     result.reserve(text.size());
     std::size_t count = 0;
@@ -120,6 +125,13 @@ VinCharacters vinCharacters(std::string_view utf8)
 
 char expectedCheckCharacter(std::string_view vinText)
 {
+    if (vinText.size() == kMaxVinLength && isAscii(vinText)) { // the usual VIN: one byte a character
+        int sum = 0;
+        for (std::size_t i = 0; i < kMaxVinLength; ++i)
+            sum += characterValue(vinText[i]) * kWeights[i];
+        const int remainder = sum % 11;
+        return remainder == 10 ? 'X' : static_cast<char>('0' + remainder);
+    }
     return expectedCheckCharacter(vinCharacters(vinText));
 }
 

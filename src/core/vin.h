@@ -19,6 +19,10 @@ inline constexpr std::size_t kMaxVinLength = 17; // characters, not bytes
 // characters, the rest dropped. Invalid UTF-8 bytes become U+FFFD, one character each.
 std::string normalizeVinInput(std::string_view text);
 
+// The same for the usual input, ASCII of at most kMaxVinLength bytes, into a
+// buffer without allocating; nullopt for any other text (then normalizeVinInput).
+std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer);
+
 // An edit of the input field as the field is to keep it: its text and the cursor,
 // counted in characters from the start.
 struct InputEdit {
