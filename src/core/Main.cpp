@@ -98,16 +98,18 @@ void TMainForm::DecodeVIN()
     }
     // The file is read afresh at every decoding, so an edit takes effect at the
     // next one; only its compilation is kept while its bytes stay the same.
+    if (m_lookup && m_lookup->holdsFile(path)) {
+        DecodeVIN(*m_lookup);
+        return;
+    }
+    m_lookup.reset(); // the old compilation goes before the new one is made
     std::string bytes;
     try {
         bytes = readRegularFile(path, kMaxLookupFileBytes);
     } catch (const std::bad_alloc&) {
         bytes.clear(); // too large to hold: read like an unreadable file
     }
-    if (!m_lookup || !m_lookup->holdsBytes(bytes)) {
-        m_lookup.reset(); // the old compilation goes before the new one is made
-        m_lookup = std::make_unique<TIniFile>(TIniFile::fromBytes(std::move(bytes)));
-    }
+    m_lookup = std::make_unique<TIniFile>(TIniFile::fromBytes(std::move(bytes)));
     DecodeVIN(*m_lookup);
 }
 

@@ -66,6 +66,8 @@ void FileText::setBytes(std::string&& bytes)
     }
 }
 
+bool FileText::isFileItself() const { return encodingName != kUtf16Name && encodingName != kMarkedUtf8Name; }
+
 bool FileText::holds(std::string_view bytes) const
 {
     if (bytes.starts_with(kUtf16Mark))
@@ -73,7 +75,7 @@ bool FileText::holds(std::string_view bytes) const
     if (bytes.starts_with(kUtf8Mark))
         return encodingName == kMarkedUtf8Name && bytes.substr(kUtf8Mark.size()) == data;
     // Without a mark the bytes are the text, and the same bytes choose the same encoding.
-    return encodingName != kUtf16Name && encodingName != kMarkedUtf8Name && bytes == data;
+    return isFileItself() && bytes == data;
 }
 
 std::optional<std::string> FileText::toFileEncoding(std::string_view name) const

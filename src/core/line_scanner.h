@@ -28,6 +28,9 @@ struct FileText {
 
     // True when setBytes(bytes) would make this same text.
     bool holds(std::string_view bytes) const;
+    // True when the text is the file's bytes as they are (no byte-order mark
+    // dropped, no UTF-16 converted): then the same bytes make the same text.
+    bool isFileItself() const;
 
     // A UTF-8 name as the file spells it, or nullopt when the file's encoding
     // cannot hold it (then no section or key of the file can match it).

@@ -112,10 +112,13 @@ std::string_view TIniFile::encodingName()
     return content().text.encodingName;
 }
 
-bool TIniFile::holdsBytes(std::string_view bytes)
+bool TIniFile::holdsFile(const std::filesystem::path& path)
 {
     try {
-        return content().text.holds(bytes);
+        const FileText& text = content().text;
+        if (text.isFileItself())
+            return regularFileEquals(path, kMaxLookupFileBytes, text.data);
+        return text.holds(readRegularFile(path, kMaxLookupFileBytes));
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -82,10 +82,11 @@ public:
     // compile in memory answers like an empty one.
     const CompiledLookup& compiled();
 
-    // True when a reader of these bytes would read the same text as this one, so
-    // it would answer every look-up alike. Compares the bytes, without copying
-    // them (a UTF-16 file's are converted once more). False when unsure.
-    bool holdsBytes(std::string_view bytes);
+    // True when a reader of the file at `path` would read the same text as this
+    // one now, so it would answer every look-up alike. Reads the file and compares
+    // it piece by piece, without holding a second copy (a UTF-16 file, or one with
+    // a UTF-8 byte-order mark, is read whole). False when unsure.
+    bool holdsFile(const std::filesystem::path& path);
 
     // How the file's text was read: "CP932", "UTF-8", "UTF-8 with byte-order mark" or "UTF-16LE".
     std::string_view encodingName();
