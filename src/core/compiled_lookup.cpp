@@ -31,6 +31,30 @@ constexpr std::array<std::uint8_t, 256> kClassOf = [] {
 
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
 
+// A two-character key of VIN characters (folded, so in either case) has a slot
+// in a small direct table; any other pair goes to the map.
+constexpr std::size_t kPairClasses = kVinCharacters.size();
+constexpr std::array<std::uint8_t, 256> kPairClassOf = [] {
+    std::array<std::uint8_t, 256> classes{};
+    classes.fill(static_cast<std::uint8_t>(kPairClasses));
+    for (std::size_t i = 0; i < kVinCharacters.size(); ++i) {
+        const char c = kVinCharacters[i];
+        classes[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(i);
+        classes[static_cast<unsigned char>(asciiLower(c))] = static_cast<std::uint8_t>(i);
+    }
+    return classes;
+}();
+
+// The slot of a pair in the direct table, or nullopt for a pair that has none.
+std::optional<std::size_t> pairSlot(std::string_view pair)
+{
+    const std::size_t first = kPairClassOf[static_cast<unsigned char>(pair[0])];
+    const std::size_t second = kPairClassOf[static_cast<unsigned char>(pair[1])];
+    if (first == kPairClasses || second == kPairClasses)
+        return std::nullopt;
+    return first * kPairClasses + second;
+}
+
 std::uint32_t checkedIndex(std::size_t value)
 {
     if (value >= kNone)
@@ -79,7 +103,7 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
     const auto& rules = sectionRules();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         if (rules[r].keyLength == 2)
-            m_tables[r].pairs.assign(65536, 0);
+            m_tables[r].pairs.assign(kPairClasses * kPairClasses, 0);
     }
     std::array<std::unordered_map<std::string, KeyBuild>, kSectionCount> builds;
     std::vector<PositionTest> tests;
@@ -219,8 +243,8 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
             const auto entry = checkedIndex(block + 1);
             if (key.size() == 1)
                 table.single[static_cast<unsigned char>(key[0])] = entry;
-            else if (key.size() == 2 && !table.pairs.empty())
-                table.pairs[static_cast<unsigned char>(key[0]) * 256u + static_cast<unsigned char>(key[1])] = entry;
+            else if (key.size() == 2 && !table.pairs.empty() && pairSlot(key))
+                table.pairs[*pairSlot(key)] = entry;
             else
                 table.other.emplace(key, entry);
         }
@@ -232,8 +256,10 @@ std::uint32_t CompiledLookup::keyEntry(const KeyTable& table, std::string_view f
 {
     if (folded.size() == 1)
         return table.single[static_cast<unsigned char>(folded[0])];
-    if (folded.size() == 2 && !table.pairs.empty())
-        return table.pairs[static_cast<unsigned char>(folded[0]) * 256u + static_cast<unsigned char>(folded[1])];
+    if (folded.size() == 2 && !table.pairs.empty()) {
+        if (const std::optional<std::size_t> slot = pairSlot(folded))
+            return table.pairs[*slot];
+    }
     const auto found = table.other.find(std::string(folded));
     return found == table.other.end() ? 0 : found->second;
 }
@@ -255,9 +281,8 @@ std::optional<std::string_view> CompiledLookup::find(std::size_t rule, std::stri
     const KeyTable& table = m_tables[rule];
     if (key.size() == 1) {
         entry = table.single[static_cast<unsigned char>(asciiLower(key[0]))];
-    } else if (key.size() == 2 && !table.pairs.empty() && isAscii(key)) {
-        entry = table.pairs[static_cast<unsigned char>(asciiLower(key[0])) * 256u +
-                            static_cast<unsigned char>(asciiLower(key[1]))];
+    } else if (key.size() == 2 && !table.pairs.empty() && pairSlot(key)) {
+        entry = table.pairs[*pairSlot(key)]; // VIN characters: folding changes nothing here
     } else {
         std::string folded;
         appendFoldedName(folded, key, m_encoding);

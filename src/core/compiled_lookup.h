@@ -55,7 +55,7 @@ private:
     // table entry is 0 or where the key's block starts in m_blocks, plus 1.
     struct KeyTable {
         std::array<std::uint32_t, 256> single{};
-        std::vector<std::uint32_t> pairs; // 65536 entries for a two-character key, else empty
+        std::vector<std::uint32_t> pairs; // for two VIN characters when the key has two, else empty
         std::unordered_map<std::string, std::uint32_t> other;
     };
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform.h"
 #include "utf8.h"
@@ -30,13 +31,19 @@ constexpr std::array<int, 26> kLetterValues = {
 constexpr std::array<int, kMaxVinLength> kWeights = {8, 7, 6, 5, 4, 3, 2, 10, 0,
                                                      9, 8, 7, 6, 5, 4, 3, 2};
 
+// The value of every byte as a character of its own.
+constexpr std::array<std::uint8_t, 256> kValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (char c = '0'; c <= '9'; ++c)
+        values[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (std::size_t i = 0; i < kLetterValues.size(); ++i)
+        values['A' + i] = static_cast<std::uint8_t>(kLetterValues[i]);
+    return values;
+}();
+
 int characterValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return kLetterValues[static_cast<std::size_t>(c - 'A')];
-    return 0;
+    return kValues[static_cast<unsigned char>(c)];
 }
 
 int characterValue(std::string_view character) { return character.size() == 1 ? characterValue(character.front()) : 0; }
