@@ -199,7 +199,7 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
 
             // The key's block: its header, each tested position with its masks, then the values.
             const std::size_t block = m_blocks.size();
-            m_blocks.push_back(count | (words << 32) | (positions << 48));
+            m_blocks.push_back(std::uint64_t{count} | (std::uint64_t{words} << 32) | (std::uint64_t{positions} << 48));
             m_blocks.push_back(0); // where the values start, set below
             std::vector<std::uint64_t> classMasks(kClassCount * words);
             for (std::size_t p = 0; p < kMaxVinLength; ++p) {
@@ -239,7 +239,7 @@ CompiledLookup::CompiledLookup(const FileText& text, const SectionIndex& index) 
             }
             m_blocks[block + 1] = m_blocks.size() - block;
             for (const Value& value : candidates)
-                m_blocks.push_back(value.begin | (static_cast<std::uint64_t>(value.size) << 32));
+                m_blocks.push_back(std::uint64_t{value.begin} | (std::uint64_t{value.size} << 32));
             const auto entry = checkedIndex(block + 1);
             if (key.size() == 1)
                 table.single[static_cast<unsigned char>(key[0])] = entry;
@@ -291,13 +291,13 @@ std::optional<std::string_view> CompiledLookup::find(std::size_t rule, std::stri
     if (entry == 0)
         return std::nullopt;
     const std::uint64_t* block = m_blocks.data() + (entry - 1);
-    const std::size_t count = block[0] & 0xFFFFFFFFu;
-    const std::size_t words = (block[0] >> 32) & 0xFFFFu;
-    const std::size_t positions = block[0] >> 48;
-    const std::uint64_t* values = block + block[1];
+    const auto count = static_cast<std::size_t>(block[0] & 0xFFFFFFFFu);
+    const auto words = static_cast<std::size_t>((block[0] >> 32) & 0xFFFFu);
+    const auto positions = static_cast<std::size_t>(block[0] >> 48);
+    const std::uint64_t* values = block + static_cast<std::size_t>(block[1]);
     const auto value = [&](std::size_t candidate) {
         const std::uint64_t v = values[candidate];
-        return std::string_view(m_text).substr(v & 0xFFFFFFFFu, v >> 32);
+        return std::string_view(m_text).substr(static_cast<std::size_t>(v & 0xFFFFFFFFu), static_cast<std::size_t>(v >> 32));
     };
     if (positions == 0) // no conditional candidate: the first answers
         return count == 0 ? std::nullopt : std::optional<std::string_view>(value(0));
