@@ -245,7 +245,7 @@ TEST_F(FormTest, AnyChangeOfTheBytesTakesEffectAtTheNextEnter)
         const char* country;
     };
     const std::string utf8 = "[1]\n1=\xE6\x97\xA5\n";               // 日
-    const std::string utf16 = std::string("\xFF\xFE[\0" "1\0]\0\n\0" "1\0=\0\xE5\x65\n\0", 20); // 日
+    const std::string utf16 = std::string("\xFF\xFE[\0" "1\0]\0\n\0" "1\0=\0\xE5\x65\n\0", 18); // 日
     const Step steps[] = {
         {"first", "[1]\n1=abc\n", "abc"},
         {"the same again", "[1]\n1=abc\n", "abc"},
