@@ -22,14 +22,16 @@ if [ ! -f "$linux_build/CMakeCache.txt" ]; then
     cmake -S . -B "$linux_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZODAVAVI_WERROR=ON \
         -DZODAVAVI_BUILD_GUI=OFF -DZODAVAVI_BUILD_TESTS=OFF -DZODAVAVI_BUILD_BENCHMARKS=OFF >/dev/null
 fi
-cmake --build "$linux_build" --target zodavavi-decode
+cmake --build "$linux_build" --target zodavavi-decode zodavavi-lookup-cp932
 linux_decode=$(realpath "$linux_build")/zodavavi-decode
+# The cross builds convert the lookup file with the converter built for this machine.
+host_converter=$(realpath "$linux_build")/data/zodavavi-lookup-cp932
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode"
+    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode" -DZODAVAVI_HOST_LOOKUP_CONVERTER="$host_converter"
 cmake --build "$build"
 cmake -S . -B "$build64" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode"
+    -DZODAVAVI_WERROR=ON -DZODAVAVI_LINUX_DECODE="$linux_decode" -DZODAVAVI_HOST_LOOKUP_CONVERTER="$host_converter"
 cmake --build "$build64"
 
 # One Wine prefix (in the 32-bit build tree) runs both.

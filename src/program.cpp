@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The application name names the taskbar entry; no display name is set, since
     // some platforms append it to every window title.
-    QCoreApplication::setApplicationName(QString::fromUtf8(zodavavi::kApplicationTitle));
+    QCoreApplication::setApplicationName(QString::fromUtf8(zodavavi::kApplicationTitle.data(), static_cast<qsizetype>(zodavavi::kApplicationTitle.size())));
     QCoreApplication::setApplicationVersion(QStringLiteral(ZODAVAVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.vinzodavavi"));
     zodavavi::installFontSubstitutions();

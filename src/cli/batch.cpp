@@ -2,9 +2,15 @@
 #include "batch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "console.h"
 #include "utf8.h"
@@ -126,33 +132,6 @@ Decoded Decoder::decode(std::string_view input)
 
 namespace {
 
-struct Column {
-    Field value;
-    std::string_view key;
-};
-
-// Every row of the form, in the window's order, with its JSON name. Positions 4
-// to 7 are named after the car layout; for VIN system 2 they hold what the window
-// shows there: GVWR range, brakes and line (three lines), series and body type.
-constexpr std::array<Column, kCaptionedFieldCount> kColumns = {{
-    {Field::EditVIN, "vin"},
-    {Field::LabelVinSystem, "vin_system"},
-    {Field::LabelCountry, "country"},
-    {Field::LabelMANUFACTUER, "manufacturer"},
-    {Field::LabelMAKE, "make"},
-    {Field::Label_45C, "car_line"},
-    {Field::Label_6C, "body_style"},
-    {Field::Label_7C, "restraint"},
-    {Field::Label_8_1C, "rpo_code"},
-    {Field::Label_8_2C, "displacement"},
-    {Field::Label_8_3C, "cylinders"},
-    {Field::Label_8_4C, "fuel_system"},
-    {Field::Label_8_6C, "product_in"},
-    {Field::Label_10C, "model_year"},
-    {Field::Label_11C, "assembly_plant"},
-    {Field::Label_12C, "serial"},
-}};
-
 constexpr std::string_view kCheckCaption = "CHECK:";
 constexpr std::string_view kMessageCaption = "MESSAGE:";
 
@@ -168,16 +147,13 @@ void appendHex4(std::string& out, unsigned value)
 
 std::string_view jsonKey(Field value)
 {
-    for (const Column& column : kColumns) {
-        if (column.value == value)
-            return column.key;
-    }
-    return {};
+    const CaptionedField* row = rowOf(value);
+    return row ? row->jsonKey : std::string_view{};
 }
 
 void appendCsvField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; })) {
         out += text;
         return;
     }
@@ -190,9 +166,54 @@ void appendCsvField(std::string& out, std::string_view text)
     out += '"';
 }
 
+namespace {
+
+// The first tab, line break or backslash of a text, or npos. Sixteen bytes at a
+// time where the processor can: most values are long and hold none.
+std::size_t nextTsvSpecial(std::string_view text)
+{
+#if defined(__SSE2__)
+    const auto specials = [](const char* bytes) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i found =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+        return static_cast<unsigned>(_mm_movemask_epi8(found));
+    };
+    std::size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        if (const unsigned found = specials(text.data() + i))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+    }
+    if (i < text.size() && text.size() >= 16) {
+        // The rest as the last sixteen bytes, without those already seen: nothing
+        // past the text is read.
+        const std::size_t start = text.size() - 16;
+        if (const unsigned found = specials(text.data() + start) >> (i - start))
+            return i + static_cast<std::size_t>(std::countr_zero(found));
+        return std::string_view::npos;
+    }
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
+            return i;
+    }
+    return std::string_view::npos;
+#else
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
+            return i;
+    }
+    return std::string_view::npos;
+#endif
+}
+
+} // namespace
+
 void appendTsvField(std::string& out, std::string_view text)
 {
-    for (std::size_t special; (special = text.find_first_of("\t\n\r\\")) != std::string_view::npos;) {
+    for (std::size_t special; (special = nextTsvSpecial(text)) != std::string_view::npos;) {
         out.append(text.substr(0, special));
         switch (text[special]) {
         case '\t': out += "\\t"; break;
@@ -300,7 +321,7 @@ void Writer::write(const Decoded& result, const TMainForm& form)
     case Format::Csv: {
         const auto append = m_format == Format::Tsv ? appendTsvField : appendCsvField;
         const char separator = m_format == Format::Tsv ? '\t' : ',';
-        for (const Column& column : kColumns) {
+        for (const CaptionedField& column : captionedFields()) {
             append(m_line, value(column.value));
             m_line += separator;
         }
@@ -312,9 +333,9 @@ void Writer::write(const Decoded& result, const TMainForm& form)
     }
     case Format::Json: {
         m_line += '{';
-        for (const Column& column : kColumns) {
+        for (const CaptionedField& column : captionedFields()) {
             m_line += '"';
-            m_line += column.key;
+            m_line += column.jsonKey;
             m_line += "\":";
             if (result.ok || column.value == Field::EditVIN)
                 appendJsonString(m_line, value(column.value));

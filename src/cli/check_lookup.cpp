@@ -8,9 +8,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "ascii.h"
 #include "console.h"
 #include "lookup.h"
 #include "platform.h"
+#include "section_table.h"
 #include "sections.h"
 #include "vin.h"
 
@@ -18,67 +20,21 @@ namespace zodavavi::cli {
 
 namespace {
 
-// Which VIN system reads a section: characters 1 to 8 in position 3 select system 1.
-enum class ReadIn { Both, System1, System2 };
-
-// The sections the program reads, the VIN position their keys come from, and how
-// many characters a key has.
-struct SectionRule {
-    std::string_view name;
-    int position; // 0: VIN_SYSTEM, keyed by the system number
-    std::size_t keyLength;
-    ReadIn readIn;
-};
-
-constexpr std::array<SectionRule, 24> kRules = {{
-    {"1", 1, 1, ReadIn::Both},       {"2", 2, 1, ReadIn::Both},       {"3", 3, 1, ReadIn::Both},
-    {"VIN_SYSTEM", 0, 1, ReadIn::Both},
-    {"45", 4, 2, ReadIn::System1},   {"6", 6, 1, ReadIn::System1},    {"7", 7, 1, ReadIn::System1},
-    {"8_1", 8, 1, ReadIn::System1},  {"8_2", 8, 1, ReadIn::System1},  {"8_3", 8, 1, ReadIn::System1},
-    {"8_4", 8, 1, ReadIn::System1},  {"8_6", 8, 1, ReadIn::System1},
-    {"4_1", 4, 1, ReadIn::System2},  {"4_2", 4, 1, ReadIn::System2},  {"5", 5, 1, ReadIn::System2},
-    {"6B", 6, 1, ReadIn::System2},   {"7B", 7, 1, ReadIn::System2},   {"8B_1", 8, 1, ReadIn::System2},
-    {"8B_2", 8, 1, ReadIn::System2}, {"8B_3", 8, 1, ReadIn::System2}, {"8B_4", 8, 1, ReadIn::System2},
-    {"8B_6", 8, 1, ReadIn::System2},
-    {"10", 10, 1, ReadIn::Both},     {"11", 11, 1, ReadIn::Both},
-}};
-
-constexpr int kModelYearPosition = 10;
 constexpr int kSystemPosition = 3;
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string folded(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), asciiUpper);
-    return out;
-}
-
-const SectionRule* ruleFor(std::string_view base)
-{
-    const std::string name = folded(base);
-    for (const SectionRule& rule : kRules) {
-        if (rule.name == name)
-            return &rule;
-    }
-    return nullptr;
-}
-
-bool selectsSystem1(char c) { return c >= '1' && c <= '8'; }
 
 // Why no VIN can hold `key` in a section of this rule, or empty when one can.
 std::string keyProblem(const SectionRule& rule, std::string_view key)
 {
     const std::size_t length = splitCharacters(key).size();
-    if (rule.position == 0) {
+    if (rule.keyedBySystem()) {
         if (key == "1" || key == "2")
             return {};
         return "no VIN can hold it: the section is read with the VIN system number, \"1\" or \"2\"";
     }
-    if (length != rule.keyLength) {
+    const auto keyLength = static_cast<std::size_t>(rule.keyLength);
+    if (length != keyLength) {
         return "no VIN can hold it: " + std::to_string(length) + (length == 1 ? " character" : " characters") +
-               " where the section is read with " + std::to_string(rule.keyLength);
+               " where the section is read with " + std::to_string(keyLength);
     }
     for (const char c : key) {
         const char upper = asciiUpper(c);
@@ -87,10 +43,15 @@ std::string keyProblem(const SectionRule& rule, std::string_view key)
         if (!isVinCharacter(upper))
             return "no VIN can hold it: VINs hold only digits and the letters A to Z";
     }
-    if (rule.position == kModelYearPosition && key.find_first_of("UZ0uz") != std::string_view::npos)
-        return "no VIN can hold it: position 10 (the model year) never holds U, Z or 0";
-    if (folded(key) != key)
-        return "it is lower case; VINs are upper case (the key is read as \"" + folded(key) + "\")";
+    // Every character is a VIN character now, one byte each.
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const int position = rule.firstPosition + static_cast<int>(i);
+        if (!vinHoldsAt(position, asciiUpper(key[i])))
+            return "no VIN can hold it: " + std::string(positionRuleOf(position));
+    }
+    const std::string upper = asciiUpperCase(key);
+    if (upper != key)
+        return "it is lower case; VINs are upper case (the key is read as \"" + upper + "\")";
     return {};
 }
 
@@ -98,17 +59,17 @@ std::string keyProblem(const SectionRule& rule, std::string_view key)
 // sound: a condition on position 3 that rules out the only VIN system reading it.
 std::string systemProblem(const SectionRule& rule, const SectionName& name)
 {
-    if (rule.readIn == ReadIn::Both)
+    if (rule.readBy == ReadBy::Both)
         return {};
     for (const SectionCondition& condition : name.conditions) {
         if (condition.position != kSystemPosition)
             continue;
-        const bool any1 = std::any_of(condition.characters.begin(), condition.characters.end(), selectsSystem1);
-        const bool any2 = !std::all_of(condition.characters.begin(), condition.characters.end(), selectsSystem1);
-        if (rule.readIn == ReadIn::System1 && !any1)
+        const bool any1 = std::any_of(condition.characters.begin(), condition.characters.end(), selectsCarSystem);
+        const bool any2 = !std::all_of(condition.characters.begin(), condition.characters.end(), selectsCarSystem);
+        if (rule.readBy == ReadBy::Car && !any1)
             return "only VIN system 1 (character 3 from 1 to 8) reads [" + std::string(rule.name) +
                    "], and the condition 3=" + condition.characters + " rules it out";
-        if (rule.readIn == ReadIn::System2 && !any2)
+        if (rule.readBy == ReadBy::Truck && !any2)
             return "only VIN system 2 (character 3 not from 1 to 8) reads [" + std::string(rule.name) +
                    "], and the condition 3=" + condition.characters + " rules it out";
     }
@@ -188,7 +149,7 @@ private:
         const std::size_t line = scanned.number;
         const std::string shown = "[" + scanned.name + "]";
 
-        const auto [first, inserted] = m_sections.emplace(folded(scanned.name), line);
+        const auto [first, inserted] = m_sections.emplace(asciiUpperCase(scanned.name), line);
         if (!inserted) {
             problem(line, "section " + shown + " again; only the first, on line " + std::to_string(first->second) +
                               ", is read");
@@ -199,7 +160,7 @@ private:
             problem(line, "malformed conditions in " + shown + ": " + name.problem + "; the section never applies");
             return;
         }
-        const SectionRule* rule = ruleFor(name.base);
+        const SectionRule* rule = sectionRuleNamed(name.base);
         if (!rule) {
             problem(line, "section " + shown + " is never read: no VIN position reads a section [" + name.base + "]");
             return;
@@ -222,7 +183,7 @@ private:
         if (!m_open.rule)
             return; // the header's problem covers its keys
         const std::string where = " in [" + m_open.name + "]";
-        const auto [first, inserted] = m_open.keys.emplace(folded(scanned.name), line);
+        const auto [first, inserted] = m_open.keys.emplace(asciiUpperCase(scanned.name), line);
         if (!inserted) {
             problem(line, "key " + shown + " again" + where + "; the first, on line " + std::to_string(first->second) +
                               ", wins");

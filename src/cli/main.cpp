@@ -19,6 +19,7 @@
 #include "check_lookup.h"
 #include "console.h"
 #include "lookup.h"
+#include "section_table.h"
 
 using namespace zodavavi;
 using namespace zodavavi::cli;
@@ -41,6 +42,7 @@ void printUsage()
     writeText(stdout,
         "Usage: zodavavi-decode [OPTION]... [VIN]...\n"
         "  or:  zodavavi-decode --check-lookup [FILE]...\n"
+        "  or:  zodavavi-decode --sections\n"
         "Decode GM Vehicle Identification Numbers as the VIN Zodavavi window does.\n"
         "With no VIN, read one VIN per line from standard input.\n"
         "\n"
@@ -55,6 +57,11 @@ void printUsage()
         "      --check-lookup    check each FILE (by default the lookup file) as the\n"
         "                        decoder reads it and report every problem as\n"
         "                        FILE:LINE: message\n"
+        "      --sections        print the sections a decoding reads, one line each:\n"
+        "                        name, key positions (\"4,5\"; \"-\" for VIN_SYSTEM,\n"
+        "                        keyed by the VIN system number), VIN system that\n"
+        "                        reads it (1, 2 or both), value field, JSON key,\n"
+        "                        separated by tabs, and exit\n"
         "  -h, --help            show this help and exit\n"
         "  -V, --version         show the version and exit\n"
         "\n"
@@ -112,6 +119,7 @@ std::string terminalText(std::string_view text)
 
 struct Options {
     bool checkLookup = false;
+    bool sections = false;
     std::optional<Format> format;
     bool crlf = false;
     std::string lookup; // as given, UTF-8
@@ -152,6 +160,22 @@ int checkAll(const Options& options)
         }
     }
     return finish(status);
+}
+
+// The section table as tab-separated text, for the tools that generate lookup files.
+int printSections(const Options& options)
+{
+    if (options.checkLookup || options.format || options.crlf || !options.lookup.empty() || !options.operands.empty())
+        return usageError("--sections takes no other option and no operand");
+    std::string text;
+    for (const SectionRule& rule : sectionRules()) {
+        const CaptionedField* row = rowOf(rule.field);
+        text.append(rule.name).append("\t").append(positionsText(rule)).append("\t");
+        text.append(readByText(rule.readBy)).append("\t").append(fieldName(rule.field)).append("\t");
+        text.append(row ? row->jsonKey : std::string_view{}).append("\n");
+    }
+    writeText(stdout, text);
+    return finish(kAllDecoded);
 }
 
 int decodeAll(const Options& options)
@@ -208,13 +232,14 @@ int decodeAll(const Options& options)
     return finish(status);
 }
 
-enum LongOnly { Crlf = 256, CheckLookup };
+enum LongOnly { Crlf = 256, CheckLookup, Sections };
 
 const option kLongOptions[] = {
     {"format", required_argument, nullptr, 'f'},
     {"lookup", required_argument, nullptr, 'l'},
     {"crlf", no_argument, nullptr, Crlf},
     {"check-lookup", no_argument, nullptr, CheckLookup},
+    {"sections", no_argument, nullptr, Sections},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -284,6 +309,9 @@ int main(int argc, char** argv)
         case CheckLookup:
             options.checkLookup = true;
             break;
+        case Sections:
+            options.sections = true;
+            break;
         case 'h':
             printUsage();
             return finish(kAllDecoded);
@@ -301,6 +329,8 @@ int main(int argc, char** argv)
     for (int i = optind; i < count; ++i)
         options.operands.emplace_back(pointers[i]);
     try {
+        if (options.sections)
+            return printSections(options);
         return options.checkLookup ? checkAll(options) : decodeAll(options);
     } catch (const std::bad_alloc&) {
         writeText(stderr, std::string(kProgram) + ": out of memory\n");

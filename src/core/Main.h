@@ -7,60 +7,22 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "fields.h"
 #include "lookup.h"
 #include "vin.h"
 
 namespace zodavavi {
 
-// Every text slot of the main form, named after the control that shows it.
-// Caption labels and their value fields alternate, in the order of the window's rows.
-enum class Field {
-    LabelVin, EditVIN,
-    LabelTVinSystem, LabelVinSystem,
-    LabelTCountry, LabelCountry,
-    LabelTMANUFACTUER, LabelMANUFACTUER,
-    LabelTMake, LabelMAKE,
-    Label_45, Label_45C,
-    Label_6, Label_6C,
-    Label_7, Label_7C,
-    Label_8,
-    Label_8_1, Label_8_1C,
-    Label_8_2, Label_8_2C,
-    Label_8_3, Label_8_3C,
-    Label_8_4, Label_8_4C,
-    Label_8_6, Label_8_6C,
-    Label_10, Label_10C,
-    Label_11, Label_11C,
-    Label_12, Label_12C,
-};
-
-inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Label_12C) + 1;
-
-// Every field, in declaration order.
-const std::array<Field, kFieldCount>& allFields();
-
-// The control name of a field ("EditVIN", "Label_8_2C", ...): the object name of its widget.
-std::string_view fieldName(Field field);
-
-// The text a field shows when the window opens: its caption, or empty for a value field.
-std::string_view initialText(Field field);
-
-// A row of the form: a caption label and the value field it names. The group
-// caption Label_8 names no field of its own and is in no row.
-struct CaptionedField {
-    Field caption;
-    Field value;
-};
-inline constexpr std::size_t kCaptionedFieldCount = 16;
-
-// Every row, in the order of the window, top to bottom.
-const std::array<CaptionedField, kCaptionedFieldCount>& captionedFields();
-
 // Controls the model moves the keyboard focus to.
 enum class FocusTarget { EditVIN, ButInput };
+
+// The application's title: the caption of every message box, and the name the
+// desktop shows for the program.
+inline constexpr std::string_view kApplicationTitle = "VIN Zodavavi";
 
 inline constexpr std::string_view kSampleVin = "1G1js52mXW8904713";
 inline constexpr std::string_view kFallbackText = "不明";
@@ -92,6 +54,7 @@ public:
     using LookupPathSource = std::function<std::filesystem::path()>;
 
     explicit TMainForm(FormHost& host, LookupPathSource lookupPath = locateLookupFile);
+    ~TMainForm();
 
     const std::string& text(Field field) const;
     bool isButClipEnabled() const { return m_butClipEnabled; }
@@ -112,22 +75,29 @@ public:
     // shows the wrong-VIN message and returns false.
     bool CheckVIN();
     // Fills the value fields and the switched captions from the lookup file;
-    // shows the missing-file message when there is none.
+    // shows the missing-file message when there is none. The file is read at
+    // every call; it is compiled again only when its bytes differ from the last
+    // call's, so an edit takes effect at the next decoding.
     void DecodeVIN();
     // The same decoding of EditVIN through a reader already open (no existence
-    // test, no message), so that many decodings can share one reading of the file.
+    // test, no message), so that many decodings share one reading and one
+    // compilation of the file.
     void DecodeVIN(TIniFile& lookup);
+    // The same decoding from a compiled table.
+    void DecodeVIN(const CompiledLookup& lookup);
 
     // The 15 lines of caption and value, each ended by CR LF, from what the fields hold now.
     std::string copyText() const;
 
 private:
-    void setField(Field field, std::string text);
+    void setField(Field field, std::string_view text);
 
     FormHost& m_host;
     LookupPathSource m_lookupPath;
     std::array<std::string, kFieldCount> m_texts;
     bool m_butClipEnabled = false;
+    // The reader of the lookup file's bytes at the last decoding, with its compilation.
+    std::unique_ptr<TIniFile> m_lookup;
 };
 
 } // namespace zodavavi

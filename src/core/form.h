@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "Main.h"
+#include "fields.h"
 
 namespace zodavavi {
 

@@ -18,6 +18,8 @@
 
 namespace zodavavi {
 
+class CompiledLookup;
+
 // The longest value a look-up delivers, in code page 932 bytes. Longer values are
 // cut before the first character that does not fit whole.
 inline constexpr std::size_t kMaxValueBytes = 1023;
@@ -74,6 +76,17 @@ public:
 
     // True when `section` exists and holds `key`, even with an empty value.
     bool ValueExists(std::string_view section, std::string_view key);
+
+    // The file compiled for decoding (compiled_lookup.h): made at the first call,
+    // then shared by every decoding through this reader. A file too large to
+    // compile in memory answers like an empty one.
+    const CompiledLookup& compiled();
+
+    // True when a reader of the file at `path` would read the same text as this
+    // one now, so it would answer every look-up alike. Reads the file and compares
+    // it piece by piece, without holding a second copy (a UTF-16 file, or one with
+    // a UTF-8 byte-order mark, is read whole). False when unsure.
+    bool holdsFile(const std::filesystem::path& path);
 
     // How the file's text was read: "CP932", "UTF-8", "UTF-8 with byte-order mark" or "UTF-16LE".
     std::string_view encodingName();

@@ -28,6 +28,12 @@ std::filesystem::path executablePath();
 // the path, never writes or locks the file.
 std::string readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
+// True when readRegularFile(path, maxBytes) would give exactly `bytes`: read in
+// pieces and compared as it goes, so a file that has not changed costs no copy of
+// it in memory. False as soon as it differs, and for anything readRegularFile
+// reads as nothing when `bytes` is not empty.
+bool regularFileEquals(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string_view bytes);
+
 // Code page 932 as Windows defines it, on both platforms. Each byte that starts no
 // valid character becomes kInvalidMark and decoding goes on with the next byte.
 std::string cp932ToUtf8(std::string_view bytes);

@@ -37,33 +37,71 @@ std::filesystem::path executablePath()
     return path;
 }
 
+namespace {
+
 // Opened without blocking, so a FIFO swapped in after an existence test cannot
 // hang the caller; the type is tested on the open descriptor, not on the path.
-std::string readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+// Calls `read(fd, size)` for a regular file of at most `maxBytes`; nullopt for
+// anything else.
+template <typename Read>
+auto withRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, Read read)
+    -> std::optional<decltype(read(0, std::size_t{}))>
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return {};
-    std::string bytes;
+        return std::nullopt;
+    std::optional<decltype(read(0, std::size_t{}))> result;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-        static_cast<std::uintmax_t>(info.st_size) <= maxBytes) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            filled += static_cast<std::size_t>(got);
-        }
-        // A file that shrank while being read ends where reading ended; one that
-        // grew is read as it was when opened.
-        bytes.resize(filled);
-    }
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) <= maxBytes)
+        result = read(fd, static_cast<std::size_t>(info.st_size));
     ::close(fd);
-    return bytes;
+    return result;
+}
+
+// Reads up to `size` bytes into `out`; how many it got (fewer at the end of a file that shrank).
+std::size_t readUpTo(int fd, char* out, std::size_t size)
+{
+    std::size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = ::read(fd, out + filled, size - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+}
+
+} // namespace
+
+std::string readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    return withRegularFile(path, maxBytes, [](int fd, std::size_t size) {
+               std::string bytes(size, '\0');
+               // A file that shrank while being read ends where reading ended; one that
+               // grew is read as it was when opened.
+               bytes.resize(readUpTo(fd, bytes.data(), size));
+               return bytes;
+           })
+        .value_or(std::string{});
+}
+
+bool regularFileEquals(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string_view bytes)
+{
+    const std::optional<bool> equal = withRegularFile(path, maxBytes, [&](int fd, std::size_t size) {
+        if (size != bytes.size())
+            return false;
+        std::vector<char> piece(std::min<std::size_t>(size, 1u << 16));
+        for (std::size_t done = 0; done < size;) {
+            const std::size_t want = std::min(piece.size(), size - done);
+            if (readUpTo(fd, piece.data(), want) != want || bytes.compare(done, want, piece.data(), want) != 0)
+                return false;
+            done += want;
+        }
+        return true;
+    });
+    return equal.value_or(bytes.empty());
 }
 
 namespace {

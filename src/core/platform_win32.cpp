@@ -11,6 +11,7 @@
 #endif
 #include <windows.h>
 
+#include "text_win32.h"
 #include "utf8.h"
 
 namespace zodavavi {
@@ -31,19 +32,6 @@ void appendWide(std::string& out, const wchar_t* text, std::size_t length)
     const std::size_t at = out.size();
     out.resize(at + static_cast<std::size_t>(needed));
     WideCharToMultiByte(CP_UTF8, 0, text, wide, out.data() + at, needed, nullptr, nullptr);
-}
-
-std::wstring toWide(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int length = static_cast<int>(utf8.size());
-    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-    if (needed <= 0)
-        return {};
-    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), needed);
-    return wide;
 }
 
 // One character of code page 932 (one or two bytes), strictly: false when the
@@ -77,35 +65,74 @@ std::filesystem::path executablePath()
     }
 }
 
+namespace {
+
 // Only a disk file counts: a pipe, a console or another device at the path (or a
 // directory, which CreateFileW does not open without backup semantics) reads as
 // nothing. Others may read, write and delete the file meanwhile: it is not locked.
-std::string readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+// Calls `read(file, size)` for a disk file of at most `maxBytes`; nullopt for
+// anything else.
+template <typename Read>
+auto withRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, Read read)
+    -> std::optional<decltype(read(HANDLE{}, std::size_t{}))>
 {
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return {};
-    std::string bytes;
+        return std::nullopt;
+    std::optional<decltype(read(HANDLE{}, std::size_t{}))> result;
     BY_HANDLE_FILE_INFORMATION info{};
     LARGE_INTEGER size{};
     if (GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && GetFileSizeEx(file, &size) && size.QuadPart >= 0 &&
-        static_cast<std::uintmax_t>(size.QuadPart) <= maxBytes) {
-        bytes.resize(static_cast<std::size_t>(size.QuadPart));
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            DWORD got = 0;
-            const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1u << 30));
-            if (!ReadFile(file, bytes.data() + filled, ask, &got, nullptr) || got == 0)
-                break;
-            filled += got;
-        }
-        // A file that shrank while being read ends where reading ended.
-        bytes.resize(filled);
-    }
+        static_cast<std::uintmax_t>(size.QuadPart) <= maxBytes)
+        result = read(file, static_cast<std::size_t>(size.QuadPart));
     CloseHandle(file);
-    return bytes;
+    return result;
+}
+
+// Reads up to `size` bytes into `out`; how many it got (fewer at the end of a file that shrank).
+std::size_t readUpTo(HANDLE file, char* out, std::size_t size)
+{
+    std::size_t filled = 0;
+    while (filled < size) {
+        DWORD got = 0;
+        const DWORD ask = static_cast<DWORD>(std::min<std::size_t>(size - filled, 1u << 30));
+        if (!ReadFile(file, out + filled, ask, &got, nullptr) || got == 0)
+            break;
+        filled += got;
+    }
+    return filled;
+}
+
+} // namespace
+
+std::string readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes)
+{
+    return withRegularFile(path, maxBytes, [](HANDLE file, std::size_t size) {
+               std::string bytes(size, '\0');
+               // A file that shrank while being read ends where reading ended.
+               bytes.resize(readUpTo(file, bytes.data(), size));
+               return bytes;
+           })
+        .value_or(std::string{});
+}
+
+bool regularFileEquals(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string_view bytes)
+{
+    const std::optional<bool> equal = withRegularFile(path, maxBytes, [&](HANDLE file, std::size_t size) {
+        if (size != bytes.size())
+            return false;
+        std::vector<char> piece(std::min<std::size_t>(size, 1u << 16));
+        for (std::size_t done = 0; done < size;) {
+            const std::size_t want = std::min(piece.size(), size - done);
+            if (readUpTo(file, piece.data(), want) != want || bytes.compare(done, want, piece.data(), want) != 0)
+                return false;
+            done += want;
+        }
+        return true;
+    });
+    return equal.value_or(bytes.empty());
 }
 
 std::string cp932ToUtf8(std::string_view bytes)
@@ -149,9 +176,10 @@ std::optional<std::string> utf8ToCp932(std::string_view text)
 {
     if (text.empty())
         return std::string{};
-    const std::wstring wide = toWide(text);
-    if (wide.empty())
+    const std::optional<std::wstring> converted = toWideStrict(text);
+    if (!converted || converted->empty())
         return std::nullopt;
+    const std::wstring& wide = *converted;
     const int length = static_cast<int>(wide.size());
     BOOL usedDefault = FALSE;
     const int needed = WideCharToMultiByte(kCodePage932, WC_NO_BEST_FIT_CHARS, wide.data(), length, nullptr, 0,
@@ -214,7 +242,7 @@ char32_t toUpper(char32_t c)
     // The invariant locale, so that a Turkish user's "i" still becomes "I".
     std::string utf8;
     appendUtf8(utf8, c);
-    const std::wstring wide = toWide(utf8);
+    const std::wstring wide = toWideStrict(utf8).value_or(std::wstring{});
     if (wide.empty())
         return c;
     wchar_t upper[2];

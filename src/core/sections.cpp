@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ascii.h"
 #include "vin.h"
 
 namespace zodavavi {
@@ -13,8 +14,6 @@ bool isVinCharacter(char c)
 }
 
 namespace {
-
-char asciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 enum class Fault { None, DoubledSpace, NoCondition, BadPosition, NoCharacters, NoVinCharacter };
 

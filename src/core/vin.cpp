@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "platform.h"
 #include "utf8.h"
@@ -10,6 +11,14 @@
 namespace zodavavi {
 
 namespace {
+
+bool isAscii(std::string_view text)
+{
+    unsigned char any = 0;
+    for (const char c : text)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
 
 // Letter values of the check-digit rule. "O" counts 6 here, where the VIN
 // standard gives it none; "I" and "Q" count 0 like every character not listed.
@@ -22,22 +31,39 @@ constexpr std::array<int, 26> kLetterValues = {
 constexpr std::array<int, kMaxVinLength> kWeights = {8, 7, 6, 5, 4, 3, 2, 10, 0,
                                                      9, 8, 7, 6, 5, 4, 3, 2};
 
-int characterValue(std::string_view character)
+// The value of every byte as a character of its own.
+constexpr std::array<std::uint8_t, 256> kValues = [] {
+    std::array<std::uint8_t, 256> values{};
+    for (char c = '0'; c <= '9'; ++c)
+        values[static_cast<unsigned char>(c)] = static_cast<std::uint8_t>(c - '0');
+    for (std::size_t i = 0; i < kLetterValues.size(); ++i)
+        values['A' + i] = static_cast<std::uint8_t>(kLetterValues[i]);
+    return values;
+}();
+
+int characterValue(char c)
 {
-    if (character.size() != 1)
-        return 0;
-    const char c = character.front();
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'Z')
-        return kLetterValues[static_cast<std::size_t>(c - 'A')];
-    return 0;
+    return kValues[static_cast<unsigned char>(c)];
 }
+
+int characterValue(std::string_view character) { return character.size() == 1 ? characterValue(character.front()) : 0; }
 
 } // namespace
 
+std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer)
+{
+    if (text.size() > kMaxVinLength || !isAscii(text))
+        return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        buffer[i] = (text[i] >= 'a' && text[i] <= 'z') ? static_cast<char>(text[i] - 'a' + 'A') : text[i];
+    return std::string_view(buffer.data(), text.size());
+}
+
 std::string normalizeVinInput(std::string_view text)
 {
+    std::array<char, kMaxVinLength> buffer;
+    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
+        return std::string(*ascii);
     std::string result;
     result.reserve(text.size());
     std::size_t count = 0;
@@ -84,22 +110,52 @@ std::vector<std::string_view> splitCharacters(std::string_view utf8)
     return characters;
 }
 
+VinCharacters vinCharacters(std::string_view utf8)
+{
+    VinCharacters characters;
+    if (utf8.size() == kMaxVinLength && isAscii(utf8)) { // the usual VIN: one byte a character
+        for (std::size_t i = 0; i < kMaxVinLength; ++i)
+            characters.at[i] = utf8.substr(i, 1);
+        characters.count = kMaxVinLength;
+        return characters;
+    }
+    for (std::size_t pos = 0; pos < utf8.size() && characters.count < kMaxVinLength; ++characters.count) {
+        const std::size_t start = pos;
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80)
+            ++pos;
+        else
+            decodeUtf8(utf8, pos);
+        characters.at[characters.count] = utf8.substr(start, pos - start);
+    }
+    return characters;
+}
+
 char expectedCheckCharacter(std::string_view vinText)
 {
-    const std::vector<std::string_view> characters = splitCharacters(vinText);
-    if (characters.size() < kMaxVinLength)
+    if (vinText.size() == kMaxVinLength && isAscii(vinText)) { // the usual VIN: one byte a character
+        int sum = 0;
+        for (std::size_t i = 0; i < kMaxVinLength; ++i)
+            sum += characterValue(vinText[i]) * kWeights[i];
+        const int remainder = sum % 11;
+        return remainder == 10 ? 'X' : static_cast<char>('0' + remainder);
+    }
+    return expectedCheckCharacter(vinCharacters(vinText));
+}
+
+char expectedCheckCharacter(const VinCharacters& characters)
+{
+    if (characters.count < kMaxVinLength)
         return '\0';
     int sum = 0;
     for (std::size_t i = 0; i < kMaxVinLength; ++i)
-        sum += characterValue(characters[i]) * kWeights[i];
+        sum += characterValue(characters.at[i]) * kWeights[i];
     const int remainder = sum % 11;
     return remainder == 10 ? 'X' : static_cast<char>('0' + remainder);
 }
 
 VinSystem vinSystemOf(std::string_view thirdCharacter)
 {
-    const bool carDigit = thirdCharacter.size() == 1 && thirdCharacter.front() >= '1' &&
-                          thirdCharacter.front() <= '8';
+    const bool carDigit = thirdCharacter.size() == 1 && selectsCarSystem(thirdCharacter.front());
     return carDigit ? VinSystem::Car : VinSystem::Truck;
 }
 

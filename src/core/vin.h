@@ -3,6 +3,7 @@
 // character, and which of the two VIN systems character 3 selects.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ inline constexpr std::size_t kMaxVinLength = 17; // characters, not bytes
 // (Unicode simple case mapping, so "ä" and "ａ" too), and at most kMaxVinLength
 // characters, the rest dropped. Invalid UTF-8 bytes become U+FFFD, one character each.
 std::string normalizeVinInput(std::string_view text);
+
+// The same for the usual input, ASCII of at most kMaxVinLength bytes, into a
+// buffer without allocating; nullopt for any other text (then normalizeVinInput).
+std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer);
 
 // An edit of the input field as the field is to keep it: its text and the cursor,
 // counted in characters from the start.
@@ -37,15 +42,25 @@ std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view 
 // The characters of a valid UTF-8 text, one code point each.
 std::vector<std::string_view> splitCharacters(std::string_view utf8);
 
+// The first kMaxVinLength characters of a UTF-8 text, as splitCharacters gives
+// them, without allocating; positions past the text's end are empty.
+struct VinCharacters {
+    std::array<std::string_view, kMaxVinLength> at{};
+    std::size_t count = 0;
+};
+VinCharacters vinCharacters(std::string_view utf8);
+
 // The check character that position 9 must hold: '0' to '9' or 'X'. Weighs the
 // first 17 characters; every character outside the letter table (lower case,
 // punctuation, non-ASCII) counts 0, and "O" counts 6. Returns '\0' when the text
 // has fewer than 17 characters, so such a text never passes.
 char expectedCheckCharacter(std::string_view vinText);
+char expectedCheckCharacter(const VinCharacters& characters);
 
 enum class VinSystem { Car = 1, Truck = 2 };
 
 // Digits "1" to "8" as character 3 select the car layout; anything else the truck one.
+constexpr bool selectsCarSystem(char thirdCharacter) { return thirdCharacter >= '1' && thirdCharacter <= '8'; }
 VinSystem vinSystemOf(std::string_view thirdCharacter);
 
 } // namespace zodavavi

@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "form.h"
+#include "utf16.h"
 
 namespace zodavavi {
 
@@ -55,25 +56,18 @@ QFont toQFont(const FontDescription& description)
 
 constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field); }
 
-qsizetype characterCount(QStringView text)
+std::u16string_view unitsOf(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
+
+// Characters in the first `units` UTF-16 units of a text.
+qsizetype charactersIn(QStringView text, qsizetype units)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()))
-            ++count;
-    }
-    return count;
+    return static_cast<qsizetype>(zodavavi::characterCount(unitsOf(text), static_cast<std::size_t>(units)));
 }
 
 // The UTF-16 offset of the first `characters` characters of `text`, or its size.
-qsizetype offsetOfCharacter(QStringView text, qsizetype characters)
+qsizetype unitsBefore(QStringView text, qsizetype characters)
 {
-    qsizetype i = 0;
-    for (; i < text.size() && characters > 0; ++i, --characters) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    return i;
+    return static_cast<qsizetype>(zodavavi::offsetOfCharacter(unitsOf(text), static_cast<std::size_t>(characters)));
 }
 
 // Sees every edit of the input field before it is accepted and keeps what the
@@ -84,13 +78,13 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        const qsizetype cursor = characterCount(QStringView(input).first(qBound(0, pos, static_cast<int>(input.size()))));
+        const qsizetype cursor = charactersIn(input, qBound(0, pos, static_cast<int>(input.size())));
         const std::optional<InputEdit> kept =
             fitInputEdit(m_form.text(Field::EditVIN), input.toStdString(), static_cast<std::size_t>(cursor));
         if (!kept)
             return Invalid;
         input = toQString(kept->text);
-        pos = static_cast<int>(offsetOfCharacter(input, static_cast<qsizetype>(kept->cursor)));
+        pos = static_cast<int>(unitsBefore(input, static_cast<qsizetype>(kept->cursor)));
         return Acceptable;
     }
 
@@ -299,7 +293,7 @@ void MainWindow::showMessage(std::string_view text)
     QString message = toQString(text);
     message.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     message.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())), message, QMessageBox::Ok,
                     this);
     box.setTextFormat(Qt::PlainText);
     // No icon anywhere in the box, not even the one some styles put on its button.
@@ -343,9 +337,9 @@ void MainWindow::showField(Field field)
         if (edit->text() == text)
             return;
         // The cursor stays as many characters from the start as the new text allows.
-        const qsizetype characters = characterCount(QStringView(edit->text()).first(edit->cursorPosition()));
+        const qsizetype characters = charactersIn(edit->text(), edit->cursorPosition());
         edit->setText(text);
-        edit->setCursorPosition(static_cast<int>(offsetOfCharacter(text, characters)));
+        edit->setCursorPosition(static_cast<int>(unitsBefore(text, characters)));
     }
 }
 
@@ -353,10 +347,10 @@ void MainWindow::showField(Field field)
 // input field and the memos, which show no name of their own, are named by it too.
 void MainWindow::describeValueOf(Field caption)
 {
-    for (const auto& [captionField, valueField] : captionedFields()) {
-        if (captionField != caption)
+    for (const CaptionedField& row : captionedFields()) {
+        if (row.caption != caption)
             continue;
-        QWidget* value = m_widgets[index(valueField)];
+        QWidget* value = m_widgets[index(row.value)];
         const QString name = captionForScreenReaders(m_form.text(caption));
         value->setAccessibleDescription(name);
         if (!qobject_cast<QLabel*>(value))

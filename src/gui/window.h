@@ -17,9 +17,6 @@ class QPushButton;
 
 namespace zodavavi {
 
-// The application's title: the name of its taskbar entry and the caption of every message box.
-inline constexpr char kApplicationTitle[] = "VIN Zodavavi";
-
 // Maps the Windows font families the form asks for to free families Debian ships.
 // Process-wide; call before the first window is created. Calling it again is harmless.
 void installFontSubstitutions();

@@ -8,6 +8,7 @@
 #include <imm.h>
 
 #include "text_win32.h"
+#include "utf16.h"
 
 namespace zodavavi {
 
@@ -38,29 +39,11 @@ std::wstring windowText(HWND hwnd)
     return text;
 }
 
-bool isHighSurrogate(wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool isLowSurrogate(wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+std::size_t charactersIn(std::wstring_view text, std::size_t units) { return zodavavi::characterCount(text, units); }
 
-// Characters (code points) in the first `units` UTF-16 units of a text.
-std::size_t characterCount(std::wstring_view text, std::size_t units)
+std::size_t unitsBefore(std::wstring_view text, std::size_t characters)
 {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < std::min(units, text.size()); ++i) {
-        if (!(isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])))
-            ++count;
-    }
-    return count;
-}
-
-// The UTF-16 offset of the first `characters` characters of `text`, or its size.
-std::size_t offsetOfCharacter(std::wstring_view text, std::size_t characters)
-{
-    std::size_t i = 0;
-    for (; i < text.size() && characters > 0; ++i, --characters) {
-        if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
-            ++i;
-    }
-    return i;
+    return zodavavi::offsetOfCharacter(text, characters);
 }
 
 void setCursor(HWND edit, std::size_t offset)
@@ -447,7 +430,7 @@ void MainWindow::inputChanged()
         return;
     const HWND edit = controlHwnd(Field::EditVIN);
     const std::wstring text = windowText(edit);
-    const std::size_t cursor = characterCount(text, cursorOf(edit));
+    const std::size_t cursor = charactersIn(text, cursorOf(edit));
     const std::string before = m_form.text(Field::EditVIN);
     const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(text), cursor);
 
@@ -456,15 +439,15 @@ void MainWindow::inputChanged()
         // Nothing of the insertion fits: the field goes back to its text, the cursor
         // to where the insertion began.
         const std::wstring previous = toWide(before);
-        const std::size_t inserted = characterCount(text, text.size()) - characterCount(previous, previous.size());
+        const std::size_t inserted = charactersIn(text, text.size()) - charactersIn(previous, previous.size());
         SetWindowTextW(edit, previous.c_str());
-        setCursor(edit, offsetOfCharacter(previous, cursor > inserted ? cursor - inserted : 0));
+        setCursor(edit, unitsBefore(previous, cursor > inserted ? cursor - inserted : 0));
     } else {
         m_form.setInputText(kept->text);
         const std::wstring shown = toWide(m_form.text(Field::EditVIN));
         if (shown != text) {
             SetWindowTextW(edit, shown.c_str());
-            setCursor(edit, offsetOfCharacter(shown, kept->cursor));
+            setCursor(edit, unitsBefore(shown, kept->cursor));
         }
     }
     m_settingInput = false;
@@ -497,7 +480,7 @@ void MainWindow::fitLabel(Field field)
 
 void MainWindow::showMessage(std::string_view text)
 {
-    MessageBoxW(m_hwnd, toWide(text).c_str(), kApplicationTitle, MB_OK);
+    MessageBoxW(m_hwnd, toWide(text).c_str(), toWide(kApplicationTitle).c_str(), MB_OK);
 }
 
 void MainWindow::moveFocus(FocusTarget target)
@@ -550,10 +533,10 @@ void MainWindow::showField(Field field)
         if (shown == text)
             return;
         // The cursor stays as many characters from the start as the new text allows.
-        const std::size_t cursor = characterCount(shown, cursorOf(hwnd));
+        const std::size_t cursor = charactersIn(shown, cursorOf(hwnd));
         m_settingInput = true;
         SetWindowTextW(hwnd, text.c_str());
-        setCursor(hwnd, offsetOfCharacter(text, cursor));
+        setCursor(hwnd, unitsBefore(text, cursor));
         m_settingInput = false;
         break;
     }

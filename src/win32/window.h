@@ -19,9 +19,6 @@
 
 namespace zodavavi {
 
-// The application's title: the caption of every message box.
-inline constexpr wchar_t kApplicationTitle[] = L"VIN Zodavavi";
-
 class MainWindow : private FormHost {
 public:
     explicit MainWindow(HINSTANCE instance, TMainForm::LookupPathSource lookupPath = locateLookupFile);

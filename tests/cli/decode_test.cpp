@@ -335,6 +335,8 @@ TEST_F(DecodeTest, BadOptionsAreStatus2WithAMessage)
         {{"--lookup="}, "zodavavi-decode: an empty lookup file name"},
         {{kCar, "  "}, "zodavavi-decode: an empty VIN argument"},
         {{"--crlf=yes"}, kProgram.native() + ": option '--crlf' doesn't allow an argument"},
+        {{"--sections", kCar}, "zodavavi-decode: --sections takes no other option and no operand"},
+        {{"--sections", "--format=tsv"}, "zodavavi-decode: --sections takes no other option and no operand"},
     };
     for (const Case& c : cases) {
         const RunResult result = runProgram(kProgram, c.args);
@@ -349,6 +351,41 @@ TEST_F(DecodeTest, BadOptionsAreStatus2WithAMessage)
     result = runProgram(kProgram, {"--version"});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "zodavavi-decode (VIN Zodavavi) " ZODAVAVI_VERSION "\n");
+}
+
+// The section table as the lookup-file generators read it: one line a section,
+// name, key positions, VIN system, value field and JSON key, tab-separated. The
+// whole text is the contract with them.
+TEST(Sections, PrintsTheSectionTableForTheGenerators)
+{
+    const RunResult result = runProgram(kProgram, {"--sections"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out,
+              "1\t1\tboth\tLabelCountry\tcountry\n"
+              "2\t2\tboth\tLabelMANUFACTUER\tmanufacturer\n"
+              "3\t3\tboth\tLabelMAKE\tmake\n"
+              "VIN_SYSTEM\t-\tboth\tLabelVinSystem\tvin_system\n"
+              "45\t4,5\t1\tLabel_45C\tcar_line\n"
+              "6\t6\t1\tLabel_6C\tbody_style\n"
+              "7\t7\t1\tLabel_7C\trestraint\n"
+              "8_1\t8\t1\tLabel_8_1C\trpo_code\n"
+              "8_2\t8\t1\tLabel_8_2C\tdisplacement\n"
+              "8_3\t8\t1\tLabel_8_3C\tcylinders\n"
+              "8_4\t8\t1\tLabel_8_4C\tfuel_system\n"
+              "8_6\t8\t1\tLabel_8_6C\tproduct_in\n"
+              "4_1\t4\t2\tLabel_45C\tcar_line\n"
+              "4_2\t4\t2\tLabel_45C\tcar_line\n"
+              "5\t5\t2\tLabel_45C\tcar_line\n"
+              "6B\t6\t2\tLabel_6C\tbody_style\n"
+              "7B\t7\t2\tLabel_7C\trestraint\n"
+              "8B_1\t8\t2\tLabel_8_1C\trpo_code\n"
+              "8B_2\t8\t2\tLabel_8_2C\tdisplacement\n"
+              "8B_3\t8\t2\tLabel_8_3C\tcylinders\n"
+              "8B_4\t8\t2\tLabel_8_4C\tfuel_system\n"
+              "8B_6\t8\t2\tLabel_8_6C\tproduct_in\n"
+              "10\t10\tboth\tLabel_10C\tmodel_year\n"
+              "11\t11\tboth\tLabel_11C\tassembly_plant\n");
 }
 
 TEST_F(DecodeTest, AFailedWriteIsStatus2)

@@ -234,6 +234,39 @@ TEST_F(FormTest, EditedLookupFileTakesEffectAtTheNextEnter)
     EXPECT_EQ(form.text(Field::LabelCountry), "after");
 }
 
+// The window keeps the file's compilation while its bytes stay the same: an edit
+// that keeps the size, a change of encoding alone, and a file made unreadable
+// must each still show at the next Enter.
+TEST_F(FormTest, AnyChangeOfTheBytesTakesEffectAtTheNextEnter)
+{
+    struct Step {
+        const char* what;
+        std::string bytes;
+        const char* country;
+    };
+    const std::string utf8 = "[1]\n1=\xE6\x97\xA5\n";               // 日
+    const std::string utf16 = std::string("\xFF\xFE[\0" "1\0]\0\n\0" "1\0=\0\xE5\x65\n\0", 18); // 日
+    const Step steps[] = {
+        {"first", "[1]\n1=abc\n", "abc"},
+        {"the same again", "[1]\n1=abc\n", "abc"},
+        {"one byte changed", "[1]\n1=abd\n", "abd"},
+        {"a section added", "[1]\n1=abd\n[2]\ng=x\n", "abd"},
+        {"UTF-8", utf8, "日"},
+        {"the same with a byte-order mark", "\xEF\xBB\xBF" + utf8, "日"},
+        {"the mark, then the value changed", "\xEF\xBB\xBF[1]\n1=\xE6\x9C\x88\n", "月"},
+        {"UTF-16", utf16, "日"},
+        {"code page 932: the same text as bytes of another meaning", "[1]\n1=\x93\xFA\n", "日"},
+        {"emptied", "", "不明"},
+        {"back", "[1]\n1=abc\n", "abc"},
+    };
+    for (const Step& step : steps) {
+        writeLookupFile(step.bytes);
+        enter("1G1JS52MXW8904713");
+        EXPECT_EQ(form.text(Field::LabelCountry), step.country) << step.what;
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(FormTest, CopyIsANoOpWhileTheButtonIsDisabled)
 {
     form.ButClipClick();

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "lookup.h"
+#include "platform.h"
 #include "lookup_text.h"
+#include "section_table.h"
 #include "sections.h"
 
 using namespace lookuptext;
@@ -33,34 +35,13 @@ File shippedFile()
     return parse(utf8.value_or(""));
 }
 
-// The characters a VIN holds: digits and capital letters except I, O and Q.
-bool isVinCharacter(char c)
-{
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z' && c != 'I' && c != 'O' && c != 'Q');
-}
-bool isLetter(char c) { return isVinCharacter(c) && c >= 'A'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether the program can ask `section` for `key`: the characters that can stand at
-// the section's VIN position. GM's layout has letters in positions 4 and 5 and
-// digits in 6 and 7, in both VIN systems; the model-year position never holds U,
-// Z or 0; VIN_SYSTEM is asked with the system number.
+// Whether the program can ask `section` for `key` (the program's section table:
+// the characters GM's layout puts at the section's positions; VIN_SYSTEM is
+// asked with the system number).
 bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key)
 {
-    if (section == "VIN_SYSTEM")
-        return key == "1" || key == "2";
-    if (section == "45")
-        return key.size() == 2 && isLetter(key[0]) && isLetter(key[1]);
-    if (key.size() != 1)
-        return false;
-    const char c = key[0];
-    if (section == "4_1" || section == "4_2" || section == "5")
-        return isLetter(c);
-    if (section == "6" || section == "7" || section == "6B" || section == "7B")
-        return isDigit(c);
-    if (section == "10")
-        return isVinCharacter(c) && c != 'U' && c != 'Z' && c != '0';
-    return isVinCharacter(c);
+    const zodavavi::SectionRule* rule = zodavavi::sectionRuleNamed(section);
+    return rule && rule->name == section && zodavavi::layoutHolds(*rule, key);
 }
 
 } // namespace
@@ -77,6 +58,17 @@ TEST(ShippedLookupFile, IsCodePage932ThatTheReaderCannotTakeForUtf8)
     // The reader takes a file whose bytes are all valid UTF-8 for UTF-8; the shipped
     // file must be read by its CP932 rules.
     EXPECT_FALSE(convert(bytes, "UTF-8", "UTF-8").has_value());
+}
+
+// The built file is its UTF-8 source in code page 932 by the program's own table
+// (Windows'), both ways: what Windows reads from it is what the source says.
+TEST(ShippedLookupFile, IsItsSourceByTheProgramsCodePage932Table)
+{
+    const std::string built = readBytes(kShippedFile);
+    const std::string source = readBytes(ZODAVAVI_LOOKUP_SOURCE);
+    ASSERT_FALSE(source.empty());
+    EXPECT_EQ(zodavavi::cp932ToUtf8(built), source);
+    EXPECT_EQ(zodavavi::utf8ToCp932(source).value_or("(cannot convert)"), built);
 }
 
 // Every plain section the program asks for, once; conditional sections of those
@@ -134,7 +126,7 @@ TEST(ShippedLookupFile, NamesEveryFirstCharacterAndEveryModelYear)
         for (const Entry& entry : section.entries)
             keys[section.name].insert(entry.key);
     for (char c = '0'; c <= 'Z'; ++c) {
-        if (!isVinCharacter(c))
+        if (!zodavavi::isVinCharacter(c))
             continue;
         const std::string key(1, c);
         EXPECT_TRUE(keys["1"].count(key)) << "no country for first character " << key;

@@ -6,6 +6,9 @@
 #include <iconv.h>
 #include <iterator>
 
+#include "form.h"
+#include "section_table.h"
+
 namespace lookuptext {
 
 std::string readBytes(const std::filesystem::path& path)
@@ -98,45 +101,26 @@ File parse(std::string_view utf8)
 
 std::optional<Field> fieldOf(std::string_view section)
 {
-    // Widths of the value fields in the window at 96 dpi. The memos are 353 px
-    // wide; their frame and document margin leave about 345 px for each line.
-    constexpr int kLabel = 345;
-    if (section == "1")
-        return Field{"LabelCountry", 141};
-    if (section == "2")
-        return Field{"LabelMANUFACTUER", kLabel};
-    if (section == "3")
-        return Field{"LabelMAKE", kLabel};
-    if (section == "VIN_SYSTEM")
-        return Field{"LabelVinSystem", kLabel, true};
-    if (section == "45" || section == "4_1" || section == "4_2" || section == "5")
-        return Field{"Label_45C", kLabel};
-    if (section == "6" || section == "6B")
-        return Field{"Label_6C", kLabel};
-    if (section == "7" || section == "7B")
-        return Field{"Label_7C", kLabel, true};
-    if (section == "8_1" || section == "8B_1")
-        return Field{"Label_8_1C", 73};
-    if (section == "8_2" || section == "8B_2")
-        return Field{"Label_8_2C", 165};
-    if (section == "8_3" || section == "8B_3")
-        return Field{"Label_8_3C", 81};
-    if (section == "8_4" || section == "8B_4")
-        return Field{"Label_8_4C", 249};
-    if (section == "8_6" || section == "8B_6")
-        return Field{"Label_8_6C", 249};
-    if (section == "10")
-        return Field{"Label_10C", kLabel};
-    if (section == "11")
-        return Field{"Label_11C", kLabel};
+    for (const zodavavi::SectionRule& rule : zodavavi::sectionRules()) {
+        if (rule.name != section)
+            continue;
+        // The widths of the value fields in the window at 96 dpi. A memo's frame
+        // and document margin leave 8 px less than its width for each line.
+        const zodavavi::ControlDescription& control = zodavavi::controlOf(rule.field);
+        const bool memo = control.kind == zodavavi::ControlKind::Memo;
+        return Field{zodavavi::fieldName(rule.field), memo ? control.geometry.width - 8 : control.geometry.width, memo};
+    }
     return std::nullopt;
 }
 
 const std::vector<std::string_view>& sectionNames()
 {
-    static const std::vector<std::string_view> names = {
-        "1",   "2",   "3",    "VIN_SYSTEM", "45",   "6",    "7",    "8_1",  "8_2",  "8_3", "8_4", "8_6",
-        "4_1", "4_2", "5",    "6B",         "7B",   "8B_1", "8B_2", "8B_3", "8B_4", "8B_6", "10", "11"};
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const zodavavi::SectionRule& rule : zodavavi::sectionRules())
+            all.push_back(rule.name);
+        return all;
+    }();
     return names;
 }
 

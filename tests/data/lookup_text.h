@@ -41,7 +41,8 @@ std::optional<std::string> convert(std::string_view bytes, const char* from, con
 // Parses UTF-8 text.
 File parse(std::string_view utf8);
 
-// The field a section's values are shown in, and its width in pixels at 96 dpi.
+// The field a section's values are shown in (by the program's section table), and
+// its width in pixels at 96 dpi (by the window's description).
 struct Field {
     std::string_view name;
     int width = 0;

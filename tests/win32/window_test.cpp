@@ -27,6 +27,7 @@
 #include "Main.h"
 #include "form.h"
 #include "process_window.h"
+#include "text_win32.h"
 #include "window_ids.h"
 
 using namespace zodavavi;
@@ -35,27 +36,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(10);
-
-std::wstring wide(std::string_view utf8)
-{
-    if (utf8.empty())
-        return {};
-    const int needed = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring out(static_cast<std::size_t>(needed), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), needed);
-    return out;
-}
-
-std::string utf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int length = static_cast<int>(text.size());
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
-    std::string out(static_cast<std::size_t>(needed), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), needed, nullptr, nullptr);
-    return out;
-}
 
 // Polls `condition` until it holds or the timeout passes; true when it held.
 bool waitFor(const std::function<bool()>& condition)
@@ -252,7 +232,7 @@ public:
             if (!(shown[i] == L'\r' && i + 1 < shown.size() && shown[i + 1] == L'\n'))
                 lf.push_back(shown[i]);
         }
-        return utf8(lf);
+        return toUtf8(lf);
     }
 
     std::string focusName() const
@@ -407,7 +387,7 @@ TEST(Win32Window, StartState)
     const FormDescription& form = mainFormDescription();
     const UINT dpi = 96;
 
-    EXPECT_EQ(utf8(windowText(program.window())), "Zubo's VIN Zodavavi");
+    EXPECT_EQ(toUtf8(windowText(program.window())), "Zubo's VIN Zodavavi");
     RECT client{};
     GetClientRect(program.window(), &client);
     EXPECT_EQ(client.right, scaled(498, dpi));
@@ -520,7 +500,7 @@ TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
     });
     ASSERT_TRUE(box) << "no message box";
     EXPECT_EQ(box->title, L"VIN Zodavavi");
-    EXPECT_EQ(box->text, wide(kWrongVinMessage));
+    EXPECT_EQ(box->text, toWide(kWrongVinMessage));
     EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_EQ(program.text("EditVIN"), "1G1JS52M1W8904713");
     EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
@@ -532,7 +512,7 @@ TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
     ASSERT_EQ(program.focusName(), "EditVIN");
     const auto again = program.expectMessageBox([&] { program.press(VK_RETURN); });
     ASSERT_TRUE(again) << "Return in the input field showed no message box";
-    EXPECT_EQ(again->text, wide(kWrongVinMessage));
+    EXPECT_EQ(again->text, toWide(kWrongVinMessage));
 }
 
 TEST(Win32Window, MissingLookupFileIsReported)
@@ -555,7 +535,7 @@ TEST(Win32Window, VinSystem2SwitchesCaptionsAndBack)
     Program program(LookupFile::Tagged);
     ASSERT_TRUE(program.running());
     const RECT oneLine = clientRect(program.control("Label_45"));
-    std::wstring lower = wide(truckVin());
+    std::wstring lower = toWide(truckVin());
     std::transform(lower.begin(), lower.end(), lower.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
     program.type(lower);
     EXPECT_EQ(program.text("EditVIN"), truckVin());
@@ -610,7 +590,7 @@ TEST(Win32Window, CopyPutsTheFifteenLinesOnTheClipboardInBothFormats)
                                  "SEQUENTIAL NO.:904713\r\n";
     const std::optional<std::string> unicode = clipboardBytes(CF_UNICODETEXT);
     ASSERT_TRUE(unicode) << "no CF_UNICODETEXT";
-    EXPECT_EQ(utf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2)),
+    EXPECT_EQ(toUtf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2)),
               expected);
 
     ASSERT_EQ(GetACP(), 932u) << "this test runs under a Japanese code page";
@@ -663,7 +643,7 @@ TEST(Win32Window, TabOrderAndKeys)
     EXPECT_EQ(program.focusName(), "EditVIN");
 
     // Return in the input field runs Enter.
-    program.setInput(wide(truckVin()));
+    program.setInput(toWide(truckVin()));
     program.press(VK_RETURN);
     EXPECT_EQ(program.text("Label_6"), "SERIES:");
 
@@ -715,7 +695,7 @@ TEST(Win32Window, InputRules)
     for (int i = 0; i < 18; ++i)
         emoji += L"\U0001F600";
     program.setInput(emoji);
-    EXPECT_EQ(program.text("EditVIN"), utf8(emoji.substr(0, 34)));
+    EXPECT_EQ(program.text("EditVIN"), toUtf8(emoji.substr(0, 34)));
 }
 
 // Every control's place and size, after start, after Test and with a truck VIN.
@@ -737,7 +717,7 @@ std::vector<std::vector<RECT>> layoutsAt(DWORD dpi)
     layout();
     program.click("Button2");
     layout();
-    program.setInput(wide(truckVin()));
+    program.setInput(toWide(truckVin()));
     program.click("ButInput");
     EXPECT_EQ(program.text("Label_6"), "SERIES:");
     layout();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // UTF-8 and the UTF-16 of the Win32 API, for the Windows parts of the program
-// (the window, the console, the platform layer). Windows builds only.
+// (the window, the console, the core's platform layer, the window's tests): the
+// one place they convert. Windows builds only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,20 @@ inline std::wstring toWide(std::string_view utf8)
         return {};
     std::wstring wide(static_cast<std::size_t>(needed), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), needed);
+    return wide;
+}
+
+// UTF-8 as UTF-16, or nullopt when the text is no valid UTF-8.
+inline std::optional<std::wstring> toWideStrict(std::string_view utf8)
+{
+    if (utf8.empty())
+        return std::wstring{};
+    const int length = static_cast<int>(utf8.size());
+    const int needed = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
+    if (needed <= 0)
+        return std::nullopt;
+    std::wstring wide(static_cast<std::size_t>(needed), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), needed);
     return wide;
 }
 
