@@ -31,7 +31,8 @@ constexpr std::array<SectionRule, kSectionCount> kRules = {{
     rule("8_6", 8, ReadBy::Car, Field::Label_8_6C),
     rule("4_1", 4, ReadBy::Truck, Field::Label_45C, Layout::Letters),
     rule("4_2", 4, ReadBy::Truck, Field::Label_45C, Layout::Letters),
-    rule("5", 5, ReadBy::Truck, Field::Label_45C, Layout::Letters),
+    // GM's medium-duty trucks (forward control) carry digits in position 5 too.
+    rule("5", 5, ReadBy::Truck, Field::Label_45C),
     rule("6B", 6, ReadBy::Truck, Field::Label_6C, Layout::Digits),
     rule("7B", 7, ReadBy::Truck, Field::Label_7C, Layout::Digits),
     rule("8B_1", 8, ReadBy::Truck, Field::Label_8_1C),

@@ -25,8 +25,9 @@ constexpr bool readsIn(ReadBy readBy, VinSystem system)
     return readBy == ReadBy::Both || (readBy == ReadBy::Car) == (system == VinSystem::Car);
 }
 
-// The characters GM's layout puts at a key position, narrower than what the VIN
-// standard allows there: letters in positions 4 and 5, digits in 6 and 7.
+// The characters GM's layout of model years 1981 to 2009 puts at a key position,
+// narrower than what the VIN standard allows there: letters in positions 4 and 5,
+// digits in 6 and 7. From 2010 GM's positions 4 to 8 hold any VIN character.
 enum class Layout { Any, Letters, Digits };
 
 struct SectionRule {

@@ -36,12 +36,36 @@ File shippedFile()
 }
 
 // Whether the program can ask `section` for `key` (the program's section table:
-// the characters GM's layout puts at the section's positions; VIN_SYSTEM is
-// asked with the system number).
-bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key)
+// the characters GM's layout of 1981-2009 puts at the section's positions;
+// VIN_SYSTEM is asked with the system number). From model year 2010 (a letter in
+// position 7) GM's positions 4 to 8 hold any VIN character, so a section that
+// only such VINs read takes every key a VIN can hold there.
+bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key, bool from2010 = false)
 {
     const zodavavi::SectionRule* rule = zodavavi::sectionRuleNamed(section);
-    return rule && rule->name == section && zodavavi::layoutHolds(*rule, key);
+    if (!rule || rule->name != section)
+        return false;
+    if (!from2010 || rule->keyedBySystem())
+        return zodavavi::layoutHolds(*rule, key);
+    if (key.size() != static_cast<std::size_t>(rule->keyLength))
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (!zodavavi::vinHoldsAt(rule->firstPosition + static_cast<int>(i), key[i]))
+            return false;
+    }
+    return true;
+}
+
+// True when a section's conditions let only VINs of model year 2010 on read it:
+// position 7 limited to letters.
+bool onlyFrom2010(const std::string& name)
+{
+    const zodavavi::SectionName parsed = zodavavi::parseSectionName(name);
+    for (const zodavavi::SectionCondition& condition : parsed.conditions) {
+        if (condition.position == 7)
+            return condition.characters.find_first_of("0123456789") == std::string::npos;
+    }
+    return false;
 }
 
 } // namespace
@@ -107,10 +131,15 @@ TEST(ShippedLookupFile, HoldsTheProgramsSectionsOnceEachAndNothingElse)
 TEST(ShippedLookupFile, EveryKeyIsOneTheProgramCanAskForAndAppearsOnce)
 {
     for (const Section& section : shippedFile().sections) {
-        EXPECT_FALSE(section.entries.empty()) << "[" << section.name << "] is empty";
+        // A plain section may hold notes only: its keys would be read by every
+        // maker's VIN of every year, so GM's codes live in conditional sections.
+        if (section.name != section.base) {
+            EXPECT_FALSE(section.entries.empty()) << "[" << section.name << "] is empty";
+        }
+        const bool from2010 = onlyFrom2010(section.name);
         std::map<std::string, int> seen;
         for (const Entry& entry : section.entries) {
-            EXPECT_TRUE(isKeyTheProgramAsksFor(section.base, entry.key))
+            EXPECT_TRUE(isKeyTheProgramAsksFor(section.base, entry.key, from2010))
                 << "[" << section.name << "] key \"" << entry.key << "\" at line " << entry.line;
             const auto [it, inserted] = seen.emplace(upper(entry.key), entry.line);
             EXPECT_TRUE(inserted) << "[" << section.name << "] key " << entry.key << " at line " << entry.line
