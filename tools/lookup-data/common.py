@@ -28,7 +28,7 @@ import common_makers as cm  # noqa: E402
 import lookup_data as ld  # noqa: E402
 
 OWNER = "common.py"
-BASES = ("1", "2", "3", "VIN_SYSTEM", "10", "11")
+BASES = tuple(ld.sections_read_by("both"))  # 1, 2, 3, VIN_SYSTEM, 10, 11
 R3 = "ISO 3779 / SAE WMI region table (R3)."
 
 # VIN characters in the order the ISO 3779 ranges run: letters, then 1-9, then 0.

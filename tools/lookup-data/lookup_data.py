@@ -161,6 +161,35 @@ def is_gm(wmi):
     return wmi in GM_WMIS
 
 
+# The program's own table of the sections it reads, as `zodavavi-decode --sections`
+# prints it: name, key positions, VIN system (1, 2 or both), field, JSON key.
+SectionRule = collections.namedtuple("SectionRule", "name positions read_by field json_key")
+
+
+def section_table(decoder=None):
+    """The program's section table, from the built zodavavi-decode (the path in
+    $ZODAVAVI_DECODE, else build/zodavavi-decode of this checkout)."""
+    import os
+    import subprocess
+    decoder = decoder or os.environ.get("ZODAVAVI_DECODE") or str(ROOT / "build" / "zodavavi-decode")
+    try:
+        out = subprocess.run([decoder, "--sections"], capture_output=True, text=True, check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as error:
+        sys.exit(f"{decoder} --sections: {error} (build the program first, or set ZODAVAVI_DECODE)")
+    rules = []
+    for line in out.splitlines():
+        name, positions, read_by, field, json_key = line.split("\t")
+        rules.append(SectionRule(name, [] if positions == "-" else [int(p) for p in positions.split(",")],
+                                 read_by, field, json_key))
+    return rules
+
+
+def sections_read_by(read_by):
+    """The names of the sections that VIN system "1" (cars), "2" (trucks) or
+    "both" read, in the program's order."""
+    return [r.name for r in section_table() if r.read_by == read_by]
+
+
 Section = collections.namedtuple("Section", "header notes entries")  # entries: list of (key, value)
 
 

@@ -47,7 +47,7 @@ import trucks_1981
 import trucks_vpic
 
 OWNER = "trucks.py"
-BASES = ["4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3", "8B_4", "8B_6"]
+BASES = ld.sections_read_by("2")  # 4_1, 4_2, 5, 6B, 7B, 8B_1 ... 8B_6
 OLD_YEARS = range(1981, 2010)
 NEW_YEARS = range(2010, 2027)
 YEAR_CODES = "ABCDEFGHJKLMNPRSTVWXY123456789"  # 1980 ... 2009 in the engine table below
