@@ -54,7 +54,7 @@ BODY_JA = {
 }
 
 MAKER_JA = {
-    'GM': 'GM', 'GMNA': 'GM 北米', 'General Motors North America': 'GM 北米', 'GME': 'GM 欧州 (オペル)',
+    'GM': 'GM', 'GMNA': 'GM', 'General Motors North America': 'GM', 'GME': 'GM',
     'OPEL': 'オペル', 'GMDAT': 'GM 大宇 (韓国)', 'ECOTEC': 'GM (Ecotec)', 'Toyota': 'トヨタ', 'DURAMAX': 'GM (Duramax)',
 }
 
@@ -101,14 +101,14 @@ def car_lines(pats, year):
     models = collections.defaultdict(set)
     trims = collections.defaultdict(set)
     for _, p, name, value in pats:
-        if name not in ('Model', 'Trim', 'Series') or 4 not in p:
+        if name not in ('Model', 'Trim', 'Series') or not {4, 5} & set(p):
             continue
         if name == 'Model':
             if value not in MODEL_JA or year > MODEL_LAST.get(value, LAST):
                 continue
             for k in pairs(p):
                 models[k].add(value)
-        elif not set(p) - {4, 5}:
+        elif 4 in p and not set(p) - {4, 5}:
             for k in pairs(p):
                 trims[k].add(value)
     out = {}
@@ -208,11 +208,12 @@ def engine_values(group):
     if re.search(r'\bS?I?DI\b|DIRECT INJ', up):
         inj = '直噴'
     elif re.search(r'\bMFI\b|\bPFI\b|\bSFI\b', up):
-        inj = 'MFI'
+        inj = 'MFI '
     elif primary == 'Diesel' or 'CRI' in up:
         inj = 'ディーゼル'
     else:
         inj = ''
+    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and group.get('Turbo') != 'Yes' else inj
     if re.search(r'TWIN TURBO|\bTT\b', up):
         inj += 'ツインターボ'
     elif group.get('Turbo') == 'Yes' or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
@@ -247,11 +248,8 @@ def engine_values(group):
         extras.pop()  # the field is narrow: the last detail goes first
     maker = group.get('Engine Manufacturer')
     origin = MAKER_JA.get(maker)
-    if origin is None:
-        for token, text in (('GMNA', 'GM 北米'), ('GME', 'GM 欧州 (オペル)'), ('GMDAT', 'GM 大宇 (韓国)')):
-            if re.search(r'\b%s\b' % token, up):
-                origin = text
-                break
+    if origin is None and rpo and maker is None:
+        origin = 'GM'  # GM's RPO engine codes name GM engines; vPIC names other makers
     if hybrid:
         shown += ' + 電気モーター'
     return (rpo, shown, cyl, fuel or None, origin)
@@ -318,6 +316,14 @@ def year_entries(vpic, wmi, year, old_rpo):
             doors[keys] = value
     body = table(pats, universe, 6, lambda keys, p, name, value:
                  body_text(value, doors.get(keys)) if name == 'Body Class' else None)
+    # The MPVs with a digit in position 3 (KL4, KL7, 4W1 ...) keep GM's truck-style
+    # series in position 6 (with the line in 5): it joins the body there.
+    series = table(pats, universe, 6, lambda keys, p, name, value:
+                   value if name in ('Trim', 'Series') and 4 not in p else None)
+    for c, by_key in series.items():
+        for k, names in by_key.items():
+            bodies = body.get(c, {}).get(k, set()) or {''}
+            body.setdefault(c, {})[k] = {(b + ' ' + n).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
                       restraint_text(value) if name == 'Other Restraint System Info' else None)
     groups = collections.defaultdict(dict)
