@@ -120,15 +120,22 @@ constexpr CarVin kCarVins[] = {
     // The Korean MPVs (KL4) keep the truck-style series in position 6 (with the line
     // in 5): the body field names the series where vPIC gives one.
     {"1G1JC6SH3F4123836", "ソニック LT", "4ドア ハッチバック", "不明",
-     "LUW", "1.8L", "I4", "E85 対応", "GM"},
+     "LUW", "1.8L", "I4", "MFI (E85 対応)", "GM"},
     {"1G1145S39GU163660", "インパラ LTZ (2LZ)", "4ドア セダン", "不明",
      "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
     {"KL4CJASB7GB591712", "アンコール", "4ドア SUV・MPV", "不明",
-     "LUV", "1.4L", "I4", "ターボ (可変バルブ・E85 対応)", "GM"},
+     "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ)", "GM"},
     {"KL4CJ1SB4HB057262", "アンコール", "4ドア SUV・MPV Sport Touring", "不明",
-     "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ・E85 対応)", "GM"},
+     "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ)", "GM"},
     {"KL4MMCSL6PB005520", "アンコール GX", "4ドア SUV・MPV", "手動ベルト (AYF)",
      "L3T", "1.3L", "I3", "直噴ターボ (可変バルブ)", "GM"},
+    // A 2014 Camaro LT coupe built in Oshawa (2G1), a row of a public used-car auction
+    // data set quoted in a public repository; and a 2020 Bolt EV from a public
+    // repository's list of sample Bolt VINs.
+    {"2G1FB1E35E9238302", "カマロ LT", "2ドア クーペ", "手動ベルト (AY0)",
+     "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
+    {"1G1FY6S09L4105175", "ボルト EV LT", "4ドア ハッチバック", "不明",
+     "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
 };
 // clang-format on
 

@@ -178,11 +178,7 @@ def engine_values(group):
     secondary = group.get('Fuel Type - Secondary', '')
     litres = group.get('Displacement (L)')
     cylinders = group.get('Engine Number of Cylinders')
-    rpo = None
-    for word in re.findall(r'[A-Z0-9]+', model.upper()):
-        if re.fullmatch(r'L[A-Z0-9]{2}', word):
-            rpo = word
-            break
+    rpo = rpo_of(model)
     drive = re.findall(r'\b(X[0-9A-Z]{2}) \+ (E[0-9A-Z]{2})\b', model.upper())
     no_engine = re.match(r'^EN[0O]\b', model.upper()) is not None
     battery = group.get('Battery Type', '')
@@ -225,7 +221,7 @@ def engine_values(group):
         extras.append('可変バルブ')
     if 'AFM' in up or 'CYLINDER DEACTIVATION' in up:
         extras.append('気筒休止')
-    if 'Ethanol' in secondary or 'FFV' in primary or 'E85' in up or 'FLEX' in up.replace('E-FLEX', ''):
+    if 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
         extras.append('E85 対応')
     if 'Natural Gas' in primary + secondary:
         extras.append('CNG 併用')
@@ -302,7 +298,7 @@ ENGINE_ELEMENTS = ('Engine Model', 'Displacement (L)', 'Engine Number of Cylinde
                    'Turbo', 'Battery Type')
 
 
-def year_entries(vpic, wmi, year, old_rpo):
+def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     """[(base, conditions, key, value)] of one WMI and model year."""
     pats = patterns(vpic, wmi, year)
     lines = car_lines(pats, year)
@@ -334,7 +330,7 @@ def year_entries(vpic, wmi, year, old_rpo):
             shapes[keys] = p
     engines = collections.defaultdict(dict)
     for keys, group in groups.items():
-        values = engine_values(group)
+        values = engine_values(with_engine_facts(group, engine_facts))
         if values is None:
             continue
         rpo = values[0]
@@ -353,6 +349,49 @@ def year_entries(vpic, wmi, year, old_rpo):
             for base, value in zip(('8_1', '8_2', '8_3', '8_4', '8_6'), values):
                 if value is not None:
                     out.append((base, cond, c, value))
+    return out
+
+
+def rpo_of(model):
+    for word in re.findall(r'[A-Z0-9]+', model.upper()):
+        if re.fullmatch(r'L[A-Z0-9]{2}', word):
+            return word
+    return None
+
+
+def collect_engine_facts(vpic):
+    """(RPO code, litres) -> what any GM car schema of 2010-2026 says of that engine:
+    GM files one engine under several codes and years, some entries with its
+    injection, charging and configuration, others with the bare code."""
+    facts = collections.defaultdict(lambda: collections.defaultdict(set))
+    for wmi in wmis_with_digit(vpic):
+        for year in range(FIRST, LAST + 1):
+            groups = collections.defaultdict(dict)
+            for keys, p, name, value in patterns(vpic, wmi, year):
+                if name in ENGINE_ELEMENTS and 8 in p:
+                    groups[keys][name] = value
+            for group in groups.values():
+                rpo = rpo_of(group.get('Engine Model', ''))
+                if rpo and group.get('Displacement (L)'):
+                    key = (rpo, '%.1f' % float(group['Displacement (L)']))
+                    for name in ('Engine Model', 'Other Engine Info', 'Turbo', 'Engine Configuration',
+                                 'Engine Manufacturer'):
+                        if group.get(name):
+                            facts[key][name].add(group[name])
+    return facts
+
+
+def with_engine_facts(group, facts):
+    rpo = rpo_of(group.get('Engine Model', ''))
+    if not rpo or not group.get('Displacement (L)'):
+        return group
+    known = facts.get((rpo, '%.1f' % float(group['Displacement (L)'])), {})
+    out = dict(group)
+    out['Other Engine Info'] = ' '.join(sorted(known.get('Engine Model', set()) | known.get('Other Engine Info', set())
+                                               | {group.get('Other Engine Info', '')}))
+    for name in ('Turbo', 'Engine Configuration', 'Engine Manufacturer'):
+        if not out.get(name) and len(known.get(name, ())) == 1:
+            out[name] = next(iter(known[name]))
     return out
 
 
@@ -378,10 +417,11 @@ def sections(vpic, car_wmi_years, report):
     old_rpo = {}
     for key, values in cars.RPO.items():
         old_rpo.setdefault(values[0], values)
+    engine_facts = collect_engine_facts(vpic)
     found = collections.defaultdict(set)  # (base, cond, key, value) -> {(wmi, year)}
     for wmi in wmis_with_digit(vpic):
         for year in range(FIRST, LAST + 1):
-            for entry in year_entries(vpic, wmi, year, old_rpo):
+            for entry in year_entries(vpic, wmi, year, old_rpo, engine_facts):
                 found[entry].add((wmi, year))
     grouped = collections.defaultdict(list)  # (base, wmis, years, cond) -> [(key, value)]
     for (base, cond, key, value), cells in found.items():
