@@ -136,6 +136,10 @@ constexpr CarVin kCarVins[] = {
      "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
     {"1G1FY6S09L4105175", "ボルト EV LT", "4ドア ハッチバック", "不明",
      "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
+    // A 2017 Chevrolet SS built by Holden (6G3), named with its VIN on a public
+    // repository's vehicle-transport dispatch sheet; the LS3 6.2 L V8.
+    {"6G3F15RW7HL308730", "SS", "4ドア セダン", "不明",
+     "LS3", "6.2L (376)", "V8", "SFI", "GM"},
 };
 // clang-format on
 

@@ -942,7 +942,8 @@ def years_of_codes(codes, letter_in_7=False):
 def expand(base, conditions, notes, keys, wmi_years, letter_in_7=False):
     """The Sections of one generated table: conditions on positions 1 to 3 become
     the exact WMIs they stand for (those of wmi_years that vPIC has in the
-    section's years), and the year codes of position 10 get position 7's rule."""
+    section's years; the header names them), and the year codes of position 10
+    get position 7's rule."""
     cond = {}
     for position, chars in conditions:
         cond[position] = chars if position not in cond else ''.join(c for c in cond[position] if c in chars)
@@ -961,10 +962,7 @@ def expand(base, conditions, notes, keys, wmi_years, letter_in_7=False):
                                 else ''.join(c for c in merged[position] if c in chars))
         if any(not chars for chars in merged.values()):
             continue
-        out.append(L.Section(L.header(base, list(product) + list(merged.items())),
-                             list(notes) + ['; WMIs %s; model years %s.' % (' '.join(
-                                 w for w in wmis if L.wmi_conditions([w])[0][0][1] in product[0][1]
-                                 and w[1] in product[1][1] and w[2] in product[2][1]), L.span_text(years))],
+        out.append(L.Section(L.header(base, list(product) + list(merged.items())), list(notes),
                              list(keys.items())))
     return out
 

@@ -401,14 +401,14 @@ def wmis_with_digit(vpic):
 
 
 NOTES = {
-    '45': 'car line and series: vPIC Model, Trim and Series on positions 4-5',
-    '6': 'body: vPIC Body Class and Doors on position 6',
-    '7': 'restraint: vPIC Other Restraint System Info on position 7 (GM RPO code)',
-    '8_1': 'engine RPO code: the first word of vPIC Engine Model on position 8',
-    '8_2': 'displacement: vPIC Displacement (L) on position 8 (cubic inches as for the older years)',
-    '8_3': 'cylinders: vPIC Engine Number of Cylinders and Engine Configuration on position 8',
-    '8_4': 'fuel system: vPIC Engine Model, Other Engine Info, Turbo, Fuel Type and Battery Type',
-    '8_6': 'engine maker: vPIC Engine Manufacturer (or the GM unit Engine Model names)',
+    '45': 'vPIC Model, Trim and Series on positions 4-5',
+    '6': 'vPIC Body Class and Doors (the series of MPVs) on position 6',
+    '7': 'vPIC Other Restraint System Info on position 7',
+    '8_1': 'vPIC Engine Model on position 8 (its first word, the RPO code)',
+    '8_2': 'vPIC Displacement (L) on position 8',
+    '8_3': 'vPIC Engine Number of Cylinders and Configuration on position 8',
+    '8_4': 'vPIC Engine Model, Other Engine Info, Turbo, Fuel Type, Battery Type',
+    '8_6': 'vPIC Engine Manufacturer (GM for a GM RPO code)',
 }
 
 
@@ -440,8 +440,7 @@ def sections(vpic, car_wmi_years, report):
         entries = sorted(grouped[(base, ws, ys, cond)],
                          key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
         (year_cond,) = L.year_conditions(ys)
-        notes = ['; %s %s, %s (vPIC schemas of those WMIs and years, B1).'
-                 % (' '.join(sorted(ws)), L.span_text(ys), NOTES[base])]
+        notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
         for product in L.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             head = L.header(base, conditions)
