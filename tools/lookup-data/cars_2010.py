@@ -435,7 +435,7 @@ def sections(vpic, car_wmi_years, report):
             grouped[(base, frozenset(ws), ys, cond)].append((key, value))
     out = collections.defaultdict(list)
     by_header = {}
-    order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[1]), g[3]))
+    order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[2]), sorted(g[1]), g[3]))
     for base, ws, ys, cond in order:
         entries = sorted(grouped[(base, ws, ys, cond)],
                          key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
