@@ -920,6 +920,15 @@ MAKE_NAMES.update({'5': 'Buick MPV (3G5)', '7': 'Pontiac MPV (3G7)'})
 # (vPIC: 1981-2009 light trucks and vans in the truck layout) read none of them.
 CROSSOVER_WMIS = ('3G5', '3G7')
 
+# Partners' WMIs whose vPIC schemas run on past the years the partner built GM
+# cars (vPIC repeats GM's shared lists under them): the model years they did.
+# NUMMI's Nova and Prizm (1Y1, 1985-2002: vPIC's own 1Y1 plant schemas end with
+# 2002), CAMI's Sprint and Metro (2C1, from the plant's first model year 1989 to
+# the Metro's last, 2001), Daewoo's Pontiac LeMans (KL2, 1988-1993) and Wave
+# and G3 (KL2, 2004-2009).
+PARTNER_YEARS = {'1Y1': set(range(1985, 2003)), '2C1': set(range(1989, 2002)),
+                 'KL2': set(range(1988, 1994)) | set(range(2004, 2010))}
+
 
 def car_wmis(vpic):
     """WMI -> the model years (1981-2026) vPIC has schemas for it."""
@@ -933,6 +942,8 @@ def car_wmis(vpic):
         if wmi not in CROSSOVER_WMIS and (kind is None or kind[0] != 'Passenger Car'):
             continue
         years = {y for y in range(1981, 2027) if vpic.schemas(wmi, y)}
+        if wmi in PARTNER_YEARS:
+            years &= PARTNER_YEARS[wmi] | set(range(2010, 2027))
         if years:
             out[wmi] = years
     return out
