@@ -1,0 +1,457 @@
+# SPDX-License-Identifier: MIT
+"""The car sections of model years 2010-2026 (position 7 a letter), for cars.py.
+
+From vPIC's GM schemas of every GM WMI with a digit 1 to 8 in position 3 (the car
+layout of this program), model year by model year:
+- [45 ...]: Model, Trim and Series on positions 4-5 (car line and series);
+- [6 ...]: Body Class and Doors on position 6;
+- [7 ...]: Other Restraint System Info on position 7, as GM filed it;
+- [8_1 ...] to [8_6 ...]: the engine on position 8 (Engine Model, Displacement,
+  cylinders and their configuration, Turbo, Other Engine Info, Engine
+  Manufacturer, Fuel Type, Battery Type); an electric car names its electric
+  drive, a hybrid its engine and the electric drive.
+Where a code of position 6, 7 or 8 means different things on different car
+lines of one WMI and year, the sections carry conditions on position 4 (or 4
+and 5). Equal meanings of several WMIs and years share one section.
+
+vPIC lists an open-ended schema (no last year) for the last year GM filed a
+model; a schema named for one year ("- 2019", "(2017)") is read for that year
+only, one named "(MY2024-" from that year on, and the names in MODEL_LAST end
+with their last model year.
+"""
+import collections
+import re
+
+import lookup_data as L
+
+FIRST, LAST = 2010, 2026
+
+# Model names as the file writes them (the spellings of the older years kept).
+MODEL_JA = {
+    'Aveo': 'アベオ', 'Bolt EUV': 'ボルト EUV', 'Bolt EV': 'ボルト EV', 'Camaro': 'カマロ',
+    'Caprice Police Vehicle': 'カプリス PPV (警察車両)', 'Cobalt': 'コバルト', 'Corvette': 'コルベット',
+    'Cruze': 'クルーズ', 'Cruze Limited': 'クルーズ リミテッド', 'Impala': 'インパラ',
+    'Impala Limited': 'インパラ リミテッド', 'Malibu': 'マリブ', 'Malibu Limited': 'マリブ リミテッド',
+    'Matiz': 'マティス', 'Sonic': 'ソニック', 'Spark': 'スパーク', 'Volt': 'ボルト (Volt)', 'Onix': 'オニキス',
+    'SS': 'SS', 'G3': 'G3', 'G5': 'G5', 'G6': 'G6', 'G8': 'G8', 'Solstice': 'ソルスティス', 'Vibe': 'バイブ',
+    'LaCrosse': 'ラクロス', 'Lucerne': 'ルサーン', 'Regal': 'リーガル', 'Regal TourX': 'リーガル TourX',
+    'Verano': 'ヴェラーノ', 'Cascada': 'カスカーダ', 'ATS': 'ATS', 'CT4': 'CT4', 'CT5': 'CT5', 'CT6': 'CT6',
+    'CTS': 'CTS', 'Celestiq': 'セレスティック', 'DTS': 'DTS', 'ELR': 'ELR', 'STS': 'STS', 'XTS': 'XTS',
+    'Aura': 'オーラ', 'Sky': 'スカイ', 'Zevo': 'ゼボ (BrightDrop)', 'BrightDrop': 'BrightDrop',
+    'Suburban HD': 'サバーバン HD', 'ZDX': 'ZDX (アキュラ, GM 製)', 'Cruise AV': 'クルーズ AV (自動運転車)',
+    'Cruise Origin AV': 'クルーズ オリジン (自動運転車)', 'Encore': 'アンコール', 'Encore GX': 'アンコール GX',
+    'Envista': 'エンビスタ', 'Orlando': 'オーランド', 'Tracker': 'トラッカー', 'Trailblazer': 'トレイルブレイザー',
+    'Trax': 'トラックス',
+}
+
+# Last model year of names whose last vPIC schema has no end (GM's model years).
+MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}
+
+BODY_JA = {
+    'Sedan/Saloon': 'セダン', 'Coupe': 'クーペ', 'Hatchback/Liftback/Notchback': 'ハッチバック',
+    'Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)': 'SUV・MPV', 'Convertible/Cabriolet': 'コンバーチブル',
+    'Wagon': 'ステーションワゴン', 'Step Van / Walk-in Van': 'ステップバン (ウォークイン)',
+}
+
+MAKER_JA = {
+    'GM': 'GM', 'GMNA': 'GM', 'General Motors North America': 'GM', 'GME': 'GM',
+    'OPEL': 'オペル', 'GMDAT': 'GM 大宇 (韓国)', 'ECOTEC': 'GM (Ecotec)', 'Toyota': 'トヨタ', 'DURAMAX': 'GM (Duramax)',
+}
+
+# Displacements GM gives in cubic inches too (the small-block V8s and V6s of the
+# older years in the file).
+CUBIC_INCHES = {'6.2': 376, '6.0': 364, '7.0': 427, '5.3': 325, '3.5': 214, '3.9': 237}
+
+
+def schemas(vpic, wmi, year):
+    """The schemas of a WMI for a model year, open-ended ones read as the module says."""
+    out = []
+    for sid, first, last, name in vpic.db.execute(
+            'select ws.VinSchemaId, ws.YearFrom, ws.YearTo, s.Name from Wmi w '
+            'join Wmi_VinSchema ws on ws.WmiId = w.Id join VinSchema s on s.Id = ws.VinSchemaId '
+            'where w.Wmi = ?', (wmi,)):
+        if last is None and not re.search(r'MY\s*\d{4}\s*-', name):
+            last = first
+        if first <= year <= (last if last is not None else 9999):
+            out.append(sid)
+    return out
+
+
+def patterns(vpic, wmi, year):
+    result = []
+    for schema in schemas(vpic, wmi, year):
+        for keys, element, attribute in vpic.db.execute(
+                'select Keys, ElementId, AttributeId from Pattern where VinSchemaId = ?', (schema,)):
+            name, table = vpic.elements[element]
+            value = vpic.lookup(table, attribute) if table else attribute
+            result.append((keys, L.parse_keys(keys), name, str(value).strip()))
+    return result
+
+
+def pairs(p, universe=None):
+    """The (4, 5) keys a pattern covers (within universe, the keys that name a car)."""
+    a = p.get(4, set(L.VIN_CHARACTERS))
+    b = p.get(5, set(L.VIN_CHARACTERS))
+    keys = {x + y for x in a for y in b}
+    return keys if universe is None else keys & universe
+
+
+def car_lines(pats, year):
+    """key (positions 4-5) -> text."""
+    models = collections.defaultdict(set)
+    trims = collections.defaultdict(set)
+    for _, p, name, value in pats:
+        if name not in ('Model', 'Trim', 'Series') or not {4, 5} & set(p):
+            continue
+        if name == 'Model':
+            if value not in MODEL_JA or year > MODEL_LAST.get(value, LAST):
+                continue
+            for k in pairs(p):
+                models[k].add(value)
+        elif 4 in p and not set(p) - {4, 5}:
+            for k in pairs(p):
+                trims[k].add(value)
+    out = {}
+    for k, names in models.items():
+        if len(names) != 1:
+            continue
+        text = MODEL_JA[next(iter(names))]
+        if len(trims[k]) == 1:
+            trim = next(iter(trims[k]))
+            if trim not in text:
+                text += ' ' + trim
+        out[k] = text
+    return out
+
+
+def body_text(body, doors):
+    text = BODY_JA.get(body)
+    if text is None:
+        return None
+    return ('%sドア %s' % (doors, text)) if doors and doors.isdigit() else text
+
+
+RESTRAINT_PARTS = [
+    (r'airbag delete', 'エアバッグなし (削除仕様)'),
+    (r'front inboard seat side', '前席サイドエアバッグ'),
+    (r'front seat side', '前席サイドエアバッグ'),
+    (r'rear seat side', '後席サイドエアバッグ'),
+    (r'front roof side', '前列ルーフ (カーテン) エアバッグ'),
+    (r'roof side|all seating rows', 'ルーフ (カーテン) エアバッグ 全列'),
+]
+
+
+def restraint_text(value):
+    """GM's restraint entry in Japanese: belts, the air bags it names, the RPO code."""
+    low = value.lower()
+    code = re.match(r'^(?:restraint:\s*)?([A-Z][A-Z0-9]{2})\b', value)
+    parts = []
+    if 'active manual belt' in low:
+        parts.append('手動ベルト')
+    for pattern, text in RESTRAINT_PARTS:
+        if re.search(pattern, low) and text not in parts:
+            if text.startswith('ルーフ') and '前列ルーフ (カーテン) エアバッグ' in parts:
+                continue
+            parts.append(text)
+    if not parts and not code:
+        return None
+    text = '・'.join(parts) if parts else 'RPO'
+    if code:
+        text += ' (%s)' % code.group(1) if parts else ' %s' % code.group(1)
+    return text
+
+
+FUEL_WIDTH = 240  # Label_8_4C is 249 px wide
+
+
+def width(text):
+    """About the pixels of a text at 12 px: full-width characters 12, others 7."""
+    return sum(12 if ord(c) > 0x2000 else 7 for c in text)
+
+
+def engine_values(group):
+    """The five engine texts of one engine pattern's elements, or None."""
+    model = group.get('Engine Model', '')
+    info = ' '.join([model, group.get('Other Engine Info', '')])
+    up = info.upper()
+    primary = group.get('Fuel Type - Primary', '')
+    secondary = group.get('Fuel Type - Secondary', '')
+    litres = group.get('Displacement (L)')
+    cylinders = group.get('Engine Number of Cylinders')
+    rpo = rpo_of(model)
+    drive = re.findall(r'\b(X[0-9A-Z]{2}) \+ (E[0-9A-Z]{2})\b', model.upper())
+    no_engine = re.match(r'^EN[0O]\b', model.upper()) is not None
+    battery = group.get('Battery Type', '')
+    if (primary == 'Electric' and not litres) or no_engine or drive:
+        fuel = '電気 (%s)' % ('リチウムイオン電池' if 'Lithium' in battery else 'バッテリー')
+        origin = 'GM 駆動ユニット %s + %s' % drive[0] if drive else None
+        return ('電気モーター', 'なし (電気自動車)', 'なし', fuel, origin)
+    if not litres:
+        return None
+    size = '%.1f' % float(litres)
+    shown = size + 'L'
+    if size in CUBIC_INCHES and cylinders in ('6', '8') and not re.search(r'TWIN TURBO|\bTT\b', up):
+        shown += ' (%d)' % CUBIC_INCHES[size]
+    config = group.get('Engine Configuration', '')
+    if cylinders:
+        letter = 'V' if config == 'V-Shaped' else 'I' if config == 'In-Line' else (
+            'I' if int(cylinders) <= 4 else 'V')
+        cyl = letter + cylinders
+    else:
+        cyl = None
+    hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric'
+    bas = re.search(r'\bBAS\b', up) is not None
+    if re.search(r'\bS?I?DI\b|DIRECT INJ', up):
+        inj = '直噴'
+    elif re.search(r'\bMFI\b|\bPFI\b|\bSFI\b', up):
+        inj = 'MFI '
+    elif primary == 'Diesel' or 'CRI' in up:
+        inj = 'ディーゼル'
+    else:
+        inj = ''
+    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and group.get('Turbo') != 'Yes' else inj
+    if re.search(r'TWIN TURBO|\bTT\b', up):
+        inj += 'ツインターボ'
+    elif group.get('Turbo') == 'Yes' or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
+        inj += 'ターボ'
+    extras = []
+    if re.search(r'\bSC\b|SUPERCHARG', up):
+        extras.append('スーパーチャージャー')
+    if 'VVT' in up or 'VARIABLE VALVE' in up:
+        extras.append('可変バルブ')
+    if 'AFM' in up or 'CYLINDER DEACTIVATION' in up:
+        extras.append('気筒休止')
+    if 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
+        extras.append('E85 対応')
+    if 'Natural Gas' in primary + secondary:
+        extras.append('CNG 併用')
+    if primary == 'Electric':
+        kind = 'PHEV (充電式ハイブリッド)'
+    elif bas:
+        kind = 'BAS ハイブリッド'
+    elif hybrid:
+        kind = 'ハイブリッド'
+    else:
+        kind = ''
+    while True:
+        fuel = inj
+        if extras:
+            fuel += ' (%s)' % '・'.join(extras) if fuel else '・'.join(extras)
+        if kind:
+            fuel = (fuel + ', ' + kind) if fuel else kind
+        if width(fuel) <= FUEL_WIDTH or not extras:
+            break
+        extras.pop()  # the field is narrow: the last detail goes first
+    maker = group.get('Engine Manufacturer')
+    origin = MAKER_JA.get(maker)
+    if origin is None and rpo and maker is None:
+        origin = 'GM'  # GM's RPO engine codes name GM engines; vPIC names other makers
+    if hybrid:
+        shown += ' + 電気モーター'
+    return (rpo, shown, cyl, fuel or None, origin)
+
+
+def table(pats, universe, position, value_of):
+    """code of `position` -> {key (4-5): text} over the car lines in universe."""
+    out = collections.defaultdict(dict)
+    for keys, p, name, value in pats:
+        if position not in p:
+            continue
+        text = value_of(keys, p, name, value)
+        if text is None:
+            continue
+        for k in pairs(p, universe):
+            for c in p[position]:
+                out[c].setdefault(k, set()).add(text)
+    return out
+
+
+def resolve(by_key):
+    """{key (4-5): {texts}} of one code -> [(conditions, text)] that decide it:
+    no condition when one text holds for every car line, else by position 4,
+    else by positions 4 and 5; car lines left with two texts are left out."""
+    clean = {k: next(iter(t)) for k, t in by_key.items() if len(t) == 1}
+    texts = set(clean.values())
+    if len(texts) == 1:
+        return [((), texts.pop())]
+    out = []
+    by_four = collections.defaultdict(dict)
+    for k, t in clean.items():
+        by_four[k[0]][k[1]] = t
+    merged = collections.defaultdict(str)
+    for a, fives in sorted(by_four.items()):
+        if len(set(fives.values())) == 1:
+            merged[next(iter(fives.values()))] += a
+        else:
+            by_text = collections.defaultdict(str)
+            for b, t in fives.items():
+                by_text[t] += b
+            for t, bs in by_text.items():
+                out.append((((4, a), (5, L.vin_order(bs))), t))
+    for t, fours in merged.items():
+        out.append((((4, L.vin_order(fours)),), t))
+    return out
+
+
+ENGINE_ELEMENTS = ('Engine Model', 'Displacement (L)', 'Engine Number of Cylinders', 'Engine Configuration',
+                   'Other Engine Info', 'Engine Manufacturer', 'Fuel Type - Primary', 'Fuel Type - Secondary',
+                   'Turbo', 'Battery Type')
+
+
+def year_entries(vpic, wmi, year, old_rpo, engine_facts):
+    """[(base, conditions, key, value)] of one WMI and model year."""
+    pats = patterns(vpic, wmi, year)
+    lines = car_lines(pats, year)
+    if not lines:
+        return []
+    universe = set(lines)
+    out = [('45', (), k, t) for k, t in lines.items()]
+    doors = {}
+    for keys, p, name, value in pats:
+        if name == 'Doors':
+            doors[keys] = value
+    body = table(pats, universe, 6, lambda keys, p, name, value:
+                 body_text(value, doors.get(keys)) if name == 'Body Class' else None)
+    # The MPVs with a digit in position 3 (KL4, KL7, 4W1 ...) keep GM's truck-style
+    # series in position 6 (with the line in 5): it joins the body there.
+    series = table(pats, universe, 6, lambda keys, p, name, value:
+                   value if name in ('Trim', 'Series') and 4 not in p else None)
+    for c, by_key in series.items():
+        for k, names in by_key.items():
+            bodies = body.get(c, {}).get(k, set()) or {''}
+            body.setdefault(c, {})[k] = {(b + ' ' + n).strip() for b in bodies for n in names}
+    restraint = table(pats, universe, 7, lambda keys, p, name, value:
+                      restraint_text(value) if name == 'Other Restraint System Info' else None)
+    groups = collections.defaultdict(dict)
+    shapes = {}
+    for keys, p, name, value in pats:
+        if name in ENGINE_ELEMENTS and 8 in p:
+            groups[keys][name] = value
+            shapes[keys] = p
+    engines = collections.defaultdict(dict)
+    for keys, group in groups.items():
+        values = engine_values(with_engine_facts(group, engine_facts))
+        if values is None:
+            continue
+        rpo = values[0]
+        if rpo in old_rpo and old_rpo[rpo][1].split('L')[0] == values[1].split('L')[0]:
+            old = old_rpo[rpo]
+            values = tuple(v if v is not None else o for v, o in zip(values, old))
+        for k in pairs(shapes[keys], universe):
+            for c in shapes[keys][8]:
+                engines[c].setdefault(k, set()).add(values)
+    for base, codes in (('6', body), ('7', restraint)):
+        for c, by_key in codes.items():
+            for cond, text in resolve(by_key):
+                out.append((base, cond, c, text))
+    for c, by_key in engines.items():
+        for cond, values in resolve(by_key):
+            for base, value in zip(('8_1', '8_2', '8_3', '8_4', '8_6'), values):
+                if value is not None:
+                    out.append((base, cond, c, value))
+    return out
+
+
+def rpo_of(model):
+    for word in re.findall(r'[A-Z0-9]+', model.upper()):
+        if re.fullmatch(r'L[A-Z0-9]{2}', word):
+            return word
+    return None
+
+
+def collect_engine_facts(vpic):
+    """(RPO code, litres) -> what any GM car schema of 2010-2026 says of that engine:
+    GM files one engine under several codes and years, some entries with its
+    injection, charging and configuration, others with the bare code."""
+    facts = collections.defaultdict(lambda: collections.defaultdict(set))
+    for wmi in wmis_with_digit(vpic):
+        for year in range(FIRST, LAST + 1):
+            groups = collections.defaultdict(dict)
+            for keys, p, name, value in patterns(vpic, wmi, year):
+                if name in ENGINE_ELEMENTS and 8 in p:
+                    groups[keys][name] = value
+            for group in groups.values():
+                rpo = rpo_of(group.get('Engine Model', ''))
+                if rpo and group.get('Displacement (L)'):
+                    key = (rpo, '%.1f' % float(group['Displacement (L)']))
+                    for name in ('Engine Model', 'Other Engine Info', 'Turbo', 'Engine Configuration',
+                                 'Engine Manufacturer'):
+                        if group.get(name):
+                            facts[key][name].add(group[name])
+    return facts
+
+
+def with_engine_facts(group, facts):
+    rpo = rpo_of(group.get('Engine Model', ''))
+    if not rpo or not group.get('Displacement (L)'):
+        return group
+    known = facts.get((rpo, '%.1f' % float(group['Displacement (L)'])), {})
+    out = dict(group)
+    out['Other Engine Info'] = ' '.join(sorted(known.get('Engine Model', set()) | known.get('Other Engine Info', set())
+                                               | {group.get('Other Engine Info', '')}))
+    for name in ('Turbo', 'Engine Configuration', 'Engine Manufacturer'):
+        if not out.get(name) and len(known.get(name, ())) == 1:
+            out[name] = next(iter(known[name]))
+    return out
+
+
+def wmis_with_digit(vpic):
+    return [w for w in L.GM_WMIS if w[2] in '12345678'
+            and any(schemas(vpic, w, y) for y in range(FIRST, LAST + 1))]
+
+
+NOTES = {
+    '45': 'vPIC Model, Trim and Series on positions 4-5',
+    '6': 'vPIC Body Class and Doors (the series of MPVs) on position 6',
+    '7': 'vPIC Other Restraint System Info on position 7',
+    '8_1': 'vPIC Engine Model on position 8 (its first word, the RPO code)',
+    '8_2': 'vPIC Displacement (L) on position 8',
+    '8_3': 'vPIC Engine Number of Cylinders and Configuration on position 8',
+    '8_4': 'vPIC Engine Model, Other Engine Info, Turbo, Fuel Type, Battery Type',
+    '8_6': 'vPIC Engine Manufacturer (GM for a GM RPO code)',
+}
+
+
+def sections(vpic, car_wmi_years, report):
+    import cars
+    old_rpo = {}
+    for key, values in cars.RPO.items():
+        old_rpo.setdefault(values[0], values)
+    engine_facts = collect_engine_facts(vpic)
+    found = collections.defaultdict(set)  # (base, cond, key, value) -> {(wmi, year)}
+    for wmi in wmis_with_digit(vpic):
+        for year in range(FIRST, LAST + 1):
+            for entry in year_entries(vpic, wmi, year, old_rpo, engine_facts):
+                found[entry].add((wmi, year))
+    grouped = collections.defaultdict(list)  # (base, wmis, years, cond) -> [(key, value)]
+    for (base, cond, key, value), cells in found.items():
+        by_wmi = collections.defaultdict(set)
+        for w, y in cells:
+            by_wmi[w].add(y)
+        by_years = collections.defaultdict(set)
+        for w, ys in by_wmi.items():
+            by_years[frozenset(ys)].add(w)
+        for ys, ws in by_years.items():
+            grouped[(base, frozenset(ws), ys, cond)].append((key, value))
+    out = collections.defaultdict(list)
+    by_header = {}
+    order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[2]), sorted(g[1]), g[3]))
+    for base, ws, ys, cond in order:
+        entries = sorted(grouped[(base, ws, ys, cond)],
+                         key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
+        (year_cond,) = L.year_conditions(ys)
+        notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
+        for product in L.wmi_conditions(sorted(ws)):
+            conditions = list(product) + list(cond) + list(year_cond)
+            head = L.header(base, conditions)
+            if head in by_header:
+                # Another WMI set gave the same WMIs here: its keys differ, so join them.
+                s = by_header[head]
+                s.entries.extend(entries)
+                s.entries.sort(key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
+                s.notes.extend(n for n in notes if n not in s.notes)
+                continue
+            by_header[head] = L.Section(head, list(notes), list(entries))
+            out[base].append(by_header[head])
+    report.append('2010-%d: %d sections' % (LAST, sum(len(v) for v in out.values())))
+    return out
