@@ -38,7 +38,7 @@ import lookup_data as L  # noqa: E402
 
 VIN_CHARACTERS = 'ABCDEFGHJKLMNPRSTUVWXYZ0123456789'
 YEAR_CODE = {y: c for y, c in zip(range(1980, 2010), 'ABCDEFGHJKLMNPRSTVWXY123456789')}
-OWN_SECTIONS = ['45', '6', '7', '8_1', '8_2', '8_3', '8_4', '8_6']
+OWN_SECTIONS = L.sections_read_by('1')  # 45, 6, 7, 8_1 ... 8_6
 
 # ---------------------------------------------------------------- car lines
 
