@@ -298,7 +298,7 @@ MODELS = {
     "H3T": "ハマー H3T", "HHR": "HHR", "Hombre": "オンブレ (いすゞ)", "Hummer EV Pickup": "ハマー EV ピックアップ",
     "Hummer EV SUV": "ハマー EV SUV", "Jimmy": "ジミー", "Jimmy Utility": "ジミー", "Lumina APV": "ルミナ APV",
     "Lyriq": "リリック", "Montana": "モンタナ", "Montana SV6": "モンタナ SV6", "Optiq": "オプティック",
-    "Outlook": "アウトルック", "Prologue": "プロローグ (ホンダ)", "Rainier": "レニア", "Rally": "ラリー",
+    "Outlook": "アウトルック", "Prologue": "プロローグ (ホンダ)", "Rainier": "レイニア", "Rally": "ラリー",
     "Relay": "リレー", "Rendezvous": "ランデブー", "S-10 Blazer": "S-10 ブレイザー", "S-10 Pickup": "S-10 ピックアップ",
     "S15 Pickup": "S15 ピックアップ", "S15 Utility": "S15 ジミー", "SRX": "SRX", "SSR": "SSR", "Safari": "サファリ",
     "Savana": "サバナ", "Sierra": "シエラ", "Sierra HD": "シエラ HD", "Sierra Limited": "シエラ リミテッド",
