@@ -241,9 +241,9 @@ int main(int argc, char** argv)
     const std::filesystem::path dir = pattern;
     std::vector<std::filesystem::path> lookups;
     for (std::size_t i = 1; i < operands.size(); ++i) {
-        const std::string& spec = operands[i];
+        const std::string& operand = operands[i];
         const auto generated = [&](std::string_view prefix) {
-            return spec.starts_with(prefix) ? std::strtoull(spec.c_str() + prefix.size(), nullptr, 10) : 0;
+            return operand.starts_with(prefix) ? std::strtoull(operand.c_str() + prefix.size(), nullptr, 10) : 0;
         };
         if (const std::size_t bytes = generated("generated:")) {
             lookups.push_back(dir / ("generated-" + std::to_string(bytes) + ".ini"));
@@ -252,7 +252,7 @@ int main(int argc, char** argv)
             lookups.push_back(dir / ("mixed-" + std::to_string(mixed) + ".ini"));
             std::ofstream(lookups.back(), std::ios::binary) << zodavavi::bench::generateMixedLookupFile(mixed, 15);
         } else {
-            lookups.emplace_back(spec);
+            lookups.emplace_back(operand);
         }
     }
     if (lookups.empty())

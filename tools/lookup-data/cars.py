@@ -440,14 +440,7 @@ def sections_crossover_body():
 MAKE_NAMES = {'1': 'Chevrolet', '2': 'Pontiac', '3': 'Oldsmobile', '4': 'Buick', '6': 'Cadillac', '8': 'Saturn'}
 
 
-def year_span(years):
-    runs = []
-    for y in years:
-        if runs and runs[-1][1] == y - 1:
-            runs[-1][1] = y
-        else:
-            runs.append([y, y])
-    return ', '.join(str(a) if a == b else '%d-%d' % (a, b) for a, b in runs)
+year_span = L.span_text
 
 
 # 1981-1986: characters 6 and 7 are the GM body style number.
