@@ -162,7 +162,7 @@ constexpr TruckVin kTruckVins[] = {
     {"1GCPYFED0MZ278517", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (Trail Boss - LT)",
      "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
     {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX", "Luxury",
-     "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "6気筒", "ガソリン (E85 対応)", "GM"},
+     "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
     {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス", "Premier (1LZ)",
      "拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine

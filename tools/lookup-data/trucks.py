@@ -512,11 +512,23 @@ def cylinders_text(decoded, line):
     if not n:
         return None
     shape = {"V-Shaped": "V", "In-Line": "I"}.get(config)
+    rpo = (decoded.get("Engine Model") or "").split(" ")[0]
     if not shape and n == "8":
         shape = "V"  # every GM eight of these years is a V8
+    if not shape and n == "4":
+        shape = "I"  # GM's fours of these years (Ecotec, Duramax 2.8, 1.4 turbo) are all in-line
+    if not shape and n == "6":
+        shape = SIX_SHAPE.get(rpo)
     if not shape:
         return f"{n}気筒"
     return f"{shape}{n}"
+
+
+# GM's six-cylinder engines that vPIC files without a configuration: the High Feature V6s
+# (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE)
+# and the in-line six of the 3.0 L Duramax (LM2, LZ0). GM's engine RPO lists (G1).
+SIX_SHAPE = {**dict.fromkeys("LY7 LLT LFX LFW LF1 LGX LGZ LCS LF3 LZ4 LZ9 LZE".split(), "V"),
+             **dict.fromkeys("LM2 LZ0".split(), "I")}
 
 
 def fuel_text(decoded, line):
@@ -596,7 +608,7 @@ NEW_SECTIONS = [  # section, key position, vPIC elements, text, what it shows
     ("7B", 7, ("Other Restraint System Info",), restraint_text, "restraint system"),
     ("8B_1", 8, ("Engine Model", "Fuel Type - Primary"), rpo_text, "engine RPO code, or the drive units"),
     ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary"), displacement_text, "displacement"),
-    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary"), cylinders_text,
+    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary", "Engine Model"), cylinders_text,
      "cylinders"),
     ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type"),
      fuel_text, "fuel system"),
