@@ -262,3 +262,26 @@ TEST(RealGmVins, TruckVinFillsTheThreeLinesOfItsWeightBrakeAndChassisField)
     EXPECT_EQ(form.text(Field::Label_6C), "1/2 トン (1500 等)");
     EXPECT_EQ(form.text(Field::Label_7C), "エクステンデッド キャブ");
 }
+
+// Position 10 with position 7's rule, where a code names no model year yet: a
+// letter in position 7 puts the code in the cycle of 2010 on, whose codes after
+// the last model year on sale (2027) name no vehicle, so the year is 不明, not
+// 2035. VINs made for this test from real patterns, with right check characters.
+TEST(RealGmVins, ModelYearCodesOfYearsNotYetOnSaleShowNoYear)
+{
+    const struct {
+        std::string_view vin;
+        std::string_view year;
+    } cases[] = {
+        {"1G1ZD5ST9VF100000", "2027年"}, // letter in 7, V: the last model year on sale
+        {"1G1ZD5ST95F100000", kFallbackText}, // letter in 7, 5 would be 2035
+        {"1G1ZD51T75F100000", "2005年"}, // digit in 7: the cycle of 1980-2009
+        {"4T1BB3EK28U118081", kFallbackText}, // another maker's WMI, 8 would be 2038
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::Label_10C), c.year);
+    }
+}

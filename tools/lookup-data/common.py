@@ -286,15 +286,23 @@ def year_sets(vpic):
     return bound, old, new
 
 
+# The last model year on sale: model year 2027 vehicles are sold from 2026. The
+# codes of the later years of the 2010-2039 cycle (W to 9) name no vehicle yet,
+# so they say 不明 rather than a year that cannot be; raise this as years come.
+LAST_MODEL_YEAR = 2027
+
+
 def year_entries(first):
-    return [(ld.year_code(y), year_text(y)) for y in sorted(range(first, first + 30), key=lambda y: ld.CYCLE.index(ld.year_code(y)))]
+    return [(ld.year_code(y), year_text(y) if y <= LAST_MODEL_YEAR else "不明")
+            for y in sorted(range(first, first + 30), key=lambda y: ld.CYCLE.index(ld.year_code(y)))]
 
 
 def year_sections(vpic):
     bound, old, new = year_sets(vpic)
     out = []
     note_bound = ["GM's WMIs and other makers' light-vehicle WMIs (vPIC Wmi table, B1) of both",
-                  "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2).",
+                  "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2);",
+                  f"codes of years after {LAST_MODEL_YEAR} name no vehicle yet and give 不明.",
                   "GM's trucks over 10,000 lb keep to it: vPIC's GM schemas of 2010 on give",
                   "position 7 a restraint letter up to class 4 (1GB, 1GD, 3GB); Isuzu's layout",
                   "(J8B, 4KB and the other W-series WMIs) has no code there and is left out."]
@@ -307,7 +315,7 @@ def year_sections(vpic):
     for product in ld.wmi_conditions(new):
         out.append(ld.Section(ld.header("10", product), [
             "WMIs whose vPIC schema links all begin in 2010 or later (B1, e.g. KL8 from 2012,",
-            "LRB from 2016): model years 2010-2039 only."], year_entries(2010)))
+            f"LRB from 2016): model years 2010-{LAST_MODEL_YEAR} (later codes: 不明)."], year_entries(2010)))
     return out
 
 
