@@ -50,13 +50,18 @@ install
 check "an upgrade keeps an edited lookup file" grep -q edited "$dir/zodavavi.ini"
 check "and puts the new one beside it" cmp -s "$dir/zodavavi.ini.new" "$shipped"
 
-# The uninstaller runs on from a copy of itself in the temporary folder and
-# removes itself last: it has finished when uninstall.exe is gone.
+# The uninstaller runs on from a copy of itself in the temporary folder, so the
+# command returns before it has finished. Its last step deletes the program's
+# own registry key: it has finished when that key is gone. (uninstall.exe goes
+# earlier, before the folder, the Start-menu entry and the uninstall entry.)
+state_key='HKCU\Software\VIN Zodavavi'
 uninstall() {
     wine "$dir/uninstall.exe" /S >/dev/null 2>&1
-    for _ in $(seq 600); do
-        [ -e "$dir/uninstall.exe" ] || return 0
-        sleep 0.1
+    for _ in $(seq 300); do
+        if [ ! -e "$dir/uninstall.exe" ] && ! wine reg query "$state_key" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.2
     done
     echo "FAILED: the uninstaller did not finish within a minute" >&2
     echo "0 passed, 1 failed"
