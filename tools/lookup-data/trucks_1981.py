@@ -44,29 +44,78 @@ TABLES = [
         ('M', '油圧またはエア ブレーキ (車種による)'),
     ]),
     ('5', {}, [
-        '; Character 5 of a truck or MPV: line and chassis (drive).',
-        '; Sources: G1 (2002 Sierra C K; 1999 Venture U X), B1 (TrailBlazer S T,',
-        '; Acadia V, Hummer N), C1 (Astro M L, S-10 S T, older R V, P forward',
-        '; control, G vans, E and J compact, H cutaway, W El Camino).',
+        '; Character 5 of a truck or MPV: line and chassis (drive). The letters of',
+        '; every model year 1981-2009; the sections before this one give the',
+        '; letters GM used in some years only, and a letter with another use in',
+        '; another era is answered there only. Sources: G1 (2002 Sierra C K), C1',
+        '; (P forward control, G vans).',
     ], [
-        ('A', '前輪駆動 (HHR・ランデブー等 クロスオーバー)'),
         ('C', 'フルサイズ 4x2 (C/K の C)'),
-        ('E', '小型 4x2 (トラッカー等)'),
         ('G', 'フルサイズ バン 4x2 (G バン・エクスプレス・サバナ)'),
-        ('H', 'カッタウェイ シャシー / フルサイズ バン AWD 系'),
-        ('J', '小型 4x4 (トラッカー等)'),
         ('K', 'フルサイズ 4x4 (C/K の K)'),
-        ('L', 'アストロ・サファリ AWD / 他の車種でも使用'),
-        ('M', 'アストロ・サファリ 後輪駆動'),
-        ('N', 'ハマー H2・H3 系 (4x4)'),
         ('P', 'フォワードコントロール (ステップバン等のシャシー)'),
-        ('R', '旧型 R/V 4x2 (-1991) / ラムダ系 前輪駆動 (2007-)'),
+    ]),
+    ('5', {10: 'BCDEFGH'}, [
+        '; Trucks of 1981-1987: W the El Camino and Caballero, car-based pickups',
+        '; built to 1987. Sources: C1 (W El Camino).',
+    ], [
+        ('W', 'エルカミーノ・カバレロ (乗用車ベース ピックアップ)'),
+    ]),
+    ('5', {10: 'CDEFGHJKLMNPRSTVWXY123456789'}, [
+        '; Trucks and MPVs of 1982-2009: S and T the compact and midsize line, from',
+        '; the first S-10 (1982) to the TrailBlazer, Envoy and Colorado. Sources: B1',
+        '; (TrailBlazer S T), C1 (S-10 S T).',
+    ], [
         ('S', '小型・中型 4x2 (S-10・ブレイザー・トレイルブレイザー等)'),
         ('T', '小型・中型 4x4 (S-10・ブレイザー・トレイルブレイザー等)'),
+    ]),
+    ('5', {10: 'FGHJKLMNPRSTVWXY12345'}, [
+        '; Trucks and MPVs of 1985-2005: M the rear-drive Astro and Safari vans.',
+        '; Sources: C1 (Astro M and L).',
+    ], [
+        ('M', 'アストロ・サファリ 後輪駆動'),
+    ]),
+    ('5', {1: '2', 2: 'C', 3: 'KN', 10: 'KLMNPRSTVWXY1234'}, [
+        "; CAMI's MPVs of 1989-2004 (2CN, 2CK): E and J the compact Tracker (Geo,",
+        '; then Chevrolet) and its Pontiac twin; other WMIs use E for other lines',
+        '; (the SRX from 2004). Sources: C1 (E and J compact).',
+    ], [
+        ('E', '小型 4x2 (トラッカー等)'),
+        ('J', '小型 4x4 (トラッカー等)'),
+    ]),
+    ('5', {1: 'J', 2: 'G', 3: 'CT', 10: 'KLMNPRSTVWXY1234'}, [
+        "; The Trackers built by Suzuki in Japan (JGC, JGT): E and J as at CAMI.",
+        '; Sources: C1 (E and J compact).',
+    ], [
+        ('E', '小型 4x2 (トラッカー等)'),
+        ('J', '小型 4x4 (トラッカー等)'),
+    ]),
+    ('5', {10: 'LMNPRSTVWXY1234'}, [
+        '; MPVs of 1990-2004: U the front-drive minivans (Lumina APV, Trans Sport,',
+        '; Silhouette, then Venture and Montana) of standard length; from 2005 the',
+        '; Uplander family keeps the letter. Sources: G1 (1999 Venture U).',
+    ], [
         ('U', 'ミニバン 標準ホイールベース (前輪駆動)'),
-        ('V', '旧型 R/V 4x4 (-1991) / AWD・ミニバン ロング (2005-)'),
-        ('W', 'エルカミーノ・カバレロ (乗用車ベース ピックアップ)'),
+    ]),
+    ('5', {10: 'VWXY1234'}, [
+        '; MPVs of 1997-2004: X the extended front-drive minivans (Venture, Trans',
+        '; Sport and Montana, Silhouette); in 2005 X is the all-wheel-drive',
+        '; Uplander family. Sources: G1 (1999 Venture X), B1 (vPIC 2005 X APV AWD).',
+    ], [
         ('X', 'ミニバン ロングホイールベース (前輪駆動)'),
+    ]),
+    ('5', {10: '123456789'}, [
+        '; MPVs of 2001-2009: A the front-drive crossovers with a truck VIN (Aztek',
+        '; from 2001, Rendezvous from 2002, HHR from 2006). Sources: B1 (vPIC MPV',
+        '; schemas).',
+    ], [
+        ('A', '前輪駆動 (HHR・ランデブー等 クロスオーバー)'),
+    ]),
+    ('5', {1: '5', 3: 'RT', 10: '3456789'}, [
+        "; Hummer's WMIs of 2003-2009 (5GR the H2, 5GT the H3): N the line of both,",
+        '; four-wheel drive. Sources: B1 (Hummer N).',
+    ], [
+        ('N', 'ハマー H2・H3 系 (4x4)'),
     ]),
     ('5', {1: '2', 10: '5'}, [
         '; Canadian-built MPVs of 2005 (CAMI): L is the Equinox, while the Astro of',
@@ -139,13 +188,14 @@ TABLES = [
         ('R', 'ラムダ系 前輪駆動 (アウトルック)'),
         ('V', 'ミニバン ロング (リレー) / ラムダ系 AWD (アウトルック)'),
     ]),
-    ('5', {10: '5678'}, [
-        '; Trucks and MPVs of 2005-2008: U and V the front-drive minivans of the',
-        '; Uplander family in two lengths. Sources: B1 (vPIC 2005 series schema: U',
-        '; APV, V extended APV; 2006-2008 Uplander schemas D U and D V, V extended).',
+    ('5', {10: '56789'}, [
+        '; Trucks and MPVs of 2005-2009: U and V the front-drive minivans of the',
+        '; Uplander family in two lengths (X was the all-wheel-drive one of 2005).',
+        '; Sources: B1 (vPIC 2005 series schemas: U APV, V extended APV, X APV AWD;',
+        '; 2006-2009 Uplander and Montana SV6 schemas U and V, V extended).',
     ], [
-        ('U', 'ミニバン 標準ホイールベース (アップランダー等)'),
-        ('V', 'ミニバン ロングホイールベース (アップランダー等)'),
+        ('U', 'ミニバン 標準ホイールベース (前輪駆動: アップランダー等)'),
+        ('V', 'ミニバン ロングホイールベース (前輪駆動: アップランダー等)'),
     ]),
     ('5', {10: 'BCDEFGHJKLMNPRSTVWXY12'}, [
         '; Trucks of 1981-2002: H the cutaway chassis, before the all-wheel-drive',
@@ -287,7 +337,8 @@ TABLES = [
     ]),
     ('7B', {}, [
         '; Character 7 of a truck or MPV: body type (cab and doors). The sections',
-        '; after this one choose by line, make and year where a code has two uses.',
+        '; before this one choose by line, make and year where a code has two uses',
+        '; (2: forward control to 2001, the utility with a pickup bed after).',
         '; Sources: G1 (2002 Sierra 3 4 9; 1999 Venture 6 3), B1 (vPIC GM truck body',
         '; type schemas 2000-2005: 0 incomplete or bus chassis, 1 cutaway, 2 van in',
         '; 2000 and utility from 2004, 3 four doors, 4 two-door pickup, 5 van, 6',
@@ -296,11 +347,10 @@ TABLES = [
     ], [
         ('0', 'シャシーのみ'),
         ('1', 'カッタウェイ (ハーフキャブ)・シャシーキャブ'),
-        ('2', '4ドア ピックアップ型ユーティリティ (アバランチ等) / 旧: フォワードコントロール'),
-        ('3', '4ドア クルーキャブ / 4ドア ユーティリティ (ミニバンは 4ドア)'),
+        ('3', '4ドア (クルーキャブまたはユーティリティ)'),
         ('4', '2ドア キャブ (レギュラーキャブ)'),
         ('5', 'バン (パネル・乗用)'),
-        ('6', 'サバーバン (4ドア ユーティリティ) / ミニバン 3ドア'),
+        ('6', 'サバーバン (4ドア ユーティリティ)'),
         ('7', 'モーターホーム シャシー'),
         ('8', '2ドア ユーティリティ (ブレイザー・ジミー等)'),
         ('9', 'エクステンデッド キャブ'),
