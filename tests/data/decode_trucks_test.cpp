@@ -276,3 +276,32 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         EXPECT_EQ(form.text(c.field), c.expected);
     }
 }
+
+// A line letter of 1981-2009 names a line and its drive only in the years (and,
+// where it is one make's, at the WMIs) GM used it so; elsewhere the line is 不明,
+// never a join of two eras. VINs made for this test from real patterns (their check
+// digits computed): the 2005 Montana SV6 with X, then the all-wheel-drive one, not
+// the front-drive extended minivan X of 1997-2004; the 2005 SRX with E, the
+// Tracker's 4x2 letter at CAMI only; a 2000 Tracker from CAMI; R in 1995, between
+// the old R/V (to 1991) and the Lambdas (from 2007); W in 1988, after the last El
+// Camino.
+TEST(RealGmTruckVins, LineLettersAnswerOnlyInTheirYears)
+{
+    struct Case {
+        std::string_view vin;
+        std::string_view line;
+    };
+    constexpr Case kCases[] = {
+        {"1GMDX33L75D100001", "5,001-6,000 lbs\n油圧ブレーキ\nモンタナ SV6 (AWD)"},
+        {"1GYEE63A750100001", "6,001-7,000 lbs\n油圧ブレーキ\nSRX"},
+        {"2CNBJ13C7Y6100001", "3,001-4,000 lbs\n油圧ブレーキ\nトラッカー (4WD)"},
+        {"1GNER16K5SF100001", "6,001-7,000 lbs\n油圧ブレーキ\n不明"},
+        {"1GCEW80HXJR100001", "6,001-7,000 lbs\n油圧ブレーキ\n不明"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::Label_45C), c.line);
+    }
+}
