@@ -5,6 +5,12 @@ them with WMI and model-year conditions. Each row: (section, further conditions
 {position: characters}, notes, entries); an empty condition set is the table of every
 truck WMI of 1981-2009. Rows are in file order: the first that holds and has the key
 answers, so the more specific rows come first."""
+# The compact Tracker's line letters, at CAMI and at Suzuki in Japan.
+TRACKER = [
+    ('E', '小型 4x2 (トラッカー等)'),
+    ('J', '小型 4x4 (トラッカー等)'),
+]
+
 TABLES = [
     ('4_1', {}, [
         '; Character 4 of a truck or MPV: gross vehicle weight rating range, in',
@@ -79,17 +85,11 @@ TABLES = [
         "; CAMI's MPVs of 1989-2004 (2CN, 2CK): E and J the compact Tracker (Geo,",
         '; then Chevrolet) and its Pontiac twin; other WMIs use E for other lines',
         '; (the SRX from 2004). Sources: C1 (E and J compact).',
-    ], [
-        ('E', '小型 4x2 (トラッカー等)'),
-        ('J', '小型 4x4 (トラッカー等)'),
-    ]),
+    ], TRACKER),
     ('5', {1: 'J', 2: 'G', 3: 'CT', 10: 'KLMNPRSTVWXY1234'}, [
         "; The Trackers built by Suzuki in Japan (JGC, JGT): E and J as at CAMI.",
         '; Sources: C1 (E and J compact).',
-    ], [
-        ('E', '小型 4x2 (トラッカー等)'),
-        ('J', '小型 4x4 (トラッカー等)'),
-    ]),
+    ], TRACKER),
     ('5', {10: 'LMNPRSTVWXY1234'}, [
         '; MPVs of 1990-2004: U the front-drive minivans (Lumina APV, Trans Sport,',
         '; Silhouette, then Venture and Montana) of standard length; from 2005 the',
