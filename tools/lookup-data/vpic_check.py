@@ -91,21 +91,58 @@ def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
     return with_check_digit(text)
 
 
-def own_last(first, last, name):
-    """The last model year of a schema: vPIC leaves the end open on the schema of the last
-    year GM filed; one named for a year or years ("- 2015", "2012-2013") is that year's,
-    one named as running on ("(2008-)", "MY2024-") runs on."""
-    if last < 2099 or re.search(r"\d{4}\s*-", name):
-        return last
-    return first
+def model_source(filing, vin):
+    """The schema of the Model pattern vPIC's rule takes for the VIN."""
+    best = None
+    for keys, name, value, schema in filing.patterns:
+        if name == "Model" and all(vin[q - 1] in chars for q, chars in keys.items()):
+            if best is None or len(keys) > best[0]:
+                best = (len(keys), schema)
+    return best and best[1]
+
+
+def ties(filing, vin, answer):
+    """Elements for which two matching patterns of the top rank give different values (vPIC's
+    answer is then one of them by the order of its tables): answer["__ties"]."""
+    d = {p: vin[p - 1] for p in FILL}
+    matching = [p for p in filing.patterns if all(d.get(q) in chars for q, chars in p[0].items())]
+    models = {p[3] for p in matching if p[1] == "Model"}
+    if models:
+        matching = [p for p in matching if p[3] in models or p[3] not in filing.model_schemas]
+    top = {}
+    for keys, name, value, schema in matching:
+        n = len(keys)
+        if name not in top or n > top[name][0]:
+            top[name] = (n, {value})
+        elif n == top[name][0]:
+            top[name][1].add(value)
+    for name, (n, values) in top.items():
+        if len(values) > 1:
+            answer.setdefault("__ties", {})[name] = sorted(values)
+
+
+def engine_code_figures(filing, vin, answer):
+    """Where vPIC's rule takes the cylinders or litres from a pattern that does not read
+    position 8 (a model schema's "*TA"), while a pattern of the engine code gives another
+    figure: that figure, in answer["__by_code"]."""
+    for element in ("Engine Number of Cylinders", "Displacement (L)"):
+        matching = [(len(k), 8 in k, v) for k, name, v, schema in filing.patterns
+                    if name == element and all(vin[q - 1] in c for q, c in k.items())]
+        if not matching:
+            continue
+        best = max(matching, key=lambda m: m[0])
+        on_eight = [m for m in matching if m[1]]
+        if not best[1] and on_eight:
+            alt = max(on_eight, key=lambda m: m[0])[2]
+            if alt != best[2]:
+                answer.setdefault("__by_code", {})[element] = alt
 
 
 def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
     """[(vin, wmi, year, vPIC's answer {element: value})], one VIN per pattern of the compared
     elements of each schema and year, VINs made twice kept once."""
     patterns = trucks_vpic.Patterns(vpic, sorted(wmis))
-    patterns.links = {w: [(s, a, own_last(a, b, n), n) for s, a, b, n in links]
-                      for w, links in patterns.links.items()}
+    own = {n.strip(): trucks_vpic.own_last(a, b, n) for links in patterns.links.values() for s, a, b, n in links}
     wanted = set(VPIC_ELEMENT.values())
     out = []
     for wmi in sorted(wmis):
@@ -116,12 +153,12 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
             filing = patterns.filing(wmi, year)
             seen = set()
             for schema, name in links:
-                own = [(keys, el, value, n) for keys, el, value, n in patterns.by_schema[schema]]
-                own = [({p: c for p, c in k.items() if p in FILL}, el, value, n) for k, el, value, n in own]
-                for keys, element, value, n in own:
+                mine = [({p: c for p, c in k.items() if p in FILL}, el, value, n)
+                        for k, el, value, n in patterns.by_schema[schema]]
+                for keys, element, value, n in mine:
                     if element not in wanted:
                         continue
-                    vin = make_vin(wmi, year, keys, own, filing.patterns)
+                    vin = make_vin(wmi, year, keys, mine, filing.patterns)
                     if vin in seen:
                         continue
                     seen.add(vin)
@@ -129,6 +166,13 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
                                                    filing.model_schemas)
                     if not answer.get("Model"):
                         continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
+                    engine_code_figures(filing, vin, answer)
+                    ties(filing, vin, answer)
+                    model_schema = model_source(filing, vin)
+                    if model_schema and year > own[model_schema]:
+                        goes_on = any(name == "Model" and value == answer["Model"] and own.get(schema, 0) >= year
+                                      for keys, name, value, schema in filing.patterns)
+                        answer["__stale"] = (model_schema, own[model_schema], goes_on)
                     out.append((vin, wmi, year, answer))
     return out
 
@@ -187,7 +231,7 @@ def our_fuel_kind(text):
         return "electric"
     if "ディーゼル" in text:
         return "diesel"
-    if re.search(r"E85|フレックス", text):
+    if re.search(r"E85|E100|フレックス", text):
         return "flex"
     if "CNG" in text or "天然ガス" in text:
         return "natural gas"
@@ -286,39 +330,58 @@ def decode_all(vins, lookup, decoder=None):
 # ---------------------------------------------------------------------------------------
 # Why the file differs
 
-# Models whose last vPIC schema runs on after GM's last model year of them (GM's model-year
-# line-ups; the file shows 不明 after it): model -> last model year.
-ENDED = {
-    "SRX": 2016,  # replaced by the XT5 for 2017 (Cadillac's 2017 line-up)
-    "Captiva Sport": 2015,  # fleet-only after 2015, last built for model year 2015
-    "Sierra Limited": 2019,  # the carried-over 2019 Sierra 1500 Limited, 2019 only
-    "Silverado LD": 2019,  # the carried-over 2019 Silverado 1500 LD, 2019 only
-}
-
-
-def ended_reason(model, year):
+def ended_reason(model, year, answer):
+    """Why the file names no model (or engine) where vPIC does: the model had ended."""
     import cars_2010
-    last = ENDED.get(model, cars_2010.MODEL_LAST.get(model))
-    if last is not None and year > last:
-        return f"model had ended (GM's last {model} is model year {last}; vPIC's schema runs on)"
+    import trucks
+    stale = answer.get("__stale")
+    if stale and stale[2]:
+        return (f"schema's year had ended: vPIC links \"{stale[0]}\", GM's filing for model year "
+                f"{stale[1]}, to every later year; the model goes on under the later years' schemas")
+    if stale:
+        return (f"model had ended: vPIC links its schema \"{stale[0]}\", GM's filing for model year "
+                f"{stale[1]}, to every later year")
+    for table in (cars_2010.MODEL_LAST, trucks.MODEL_LAST):
+        if year > table.get(model, 9999):
+            return f"model had ended: GM's last {model} is model year {table[model]} (the generator's MODEL_LAST)"
     return None
 
 
 # GM sources that override vPIC: (element, test(ours, theirs, vin, year), reason).
 REASONS = [
-    ("fuel", lambda o, t, vin, year: o["rpo"].startswith("LUK") and o["fuel"] == "hybrid",
+    ("fuel", lambda o, a: o["rpo"].startswith("LUK") and o["fuel"] == "hybrid",
      "GM source overrides vPIC: the LUK eAssist is a belt alternator-starter hybrid (GM's eAssist "
      "press kit, 2012 Buick LaCrosse/Regal; RPO LUK), vPIC files it as gasoline only"),
+    ("fuel", lambda o, a: o["rpo"].startswith(("L8B", "LAT")) and o["fuel"] == "hybrid",
+     "GM source overrides vPIC: the L8B (2016-2018 Silverado/Sierra eAssist, \"BAS 3\" in vPIC's "
+     "engine name) and LAT are belt alternator-starter hybrids (GM's eAssist and Green Line "
+     "releases), vPIC files gasoline alone there"),
+    ("fuel", lambda o, a: o["fuel"] == "flex" and "E85" in a.get("Engine Model", "").upper()
+     and fuel_kind(a.get("Fuel Type - Primary", ""), a.get("Fuel Type - Secondary", "")) == "gasoline",
+     "vPIC's own engine name says E85 (\"E85 MAX\") where its fuel type says gasoline alone; the file "
+     "follows the engine name"),
+    ("cylinders", lambda o, a: a.get("__by_code", {}).get("Engine Number of Cylinders") == o["cylinders"],
+     "the engine code decides: vPIC's rule lets a model schema's pattern that does not read position 8 "
+     "(the 2015-2016 Colorado's \"*TA\": 6) outrank the engine schema's pattern of the code; the file "
+     "shows the code's engine (trucks.ENGINE_FIGURES)"),
+    ("litres", lambda o, a: a.get("__by_code", {}).get("Displacement (L)") is not None
+     and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
+     "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
+     "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
 ]
 
 
-def reason_for(element, ours, theirs, vin, year):
+def reason_for(element, ours, theirs, vin, year, answer):
     for el, test, why in REASONS:
-        if el == element and test(ours, theirs, vin, year):
+        if el == element and test(ours, answer):
             return why
+    tied = answer.get("__ties", {}).get(VPIC_ELEMENT[element])
+    if tied:
+        return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
+            if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
     model = theirs.get("model")
-    if model and (not ours.get("model") or element != "model"):
-        why = ended_reason(model, year)
+    if model and not ours.get("model"):
+        why = ended_reason(model, year, answer)
         if why:
             return why
     return "unexplained"
@@ -329,6 +392,7 @@ def reason_for(element, ours, theirs, vin, year):
 
 def compare(made, decoded, names):
     counts = {e: [0, 0] for e in ELEMENTS}
+    live = {e: [0, 0] for e in ELEMENTS}  # the VINs of models that had not ended
     differences = []
     for vin, wmi, year, answer in made:
         row = decoded.get(vin)
@@ -341,18 +405,21 @@ def compare(made, decoded, names):
                 continue
             want = theirs[element]
             got = ours.get(element)
+            ended = ended_reason(theirs["model"], year, answer) is not None
             counts[element][1] += 1
+            live[element][1] += not ended
             if got == want or (element == "model" and want in got):
                 counts[element][0] += 1
+                live[element][0] += not ended
                 continue
             shown = {"model": ours["model_text"], "fuel": ours["fuel_text"], "body": ours["body_text"],
                      "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"]}[element]
-            differences.append((element, reason_for(element, ours, theirs, vin, year), vin, year,
+            differences.append((element, reason_for(element, ours, theirs, vin, year, answer), vin, year,
                                 answer.get(VPIC_ELEMENT[element], "") if element != "fuel" else
                                 "/".join(x for x in (answer.get("Fuel Type - Primary"),
                                                      answer.get("Fuel Type - Secondary")) if x),
                                 shown or UNKNOWN, answer.get("Model", "")))
-    return counts, differences
+    return counts, live, differences
 
 
 def check(text, vpic, decoder=None):
@@ -363,11 +430,14 @@ def check(text, vpic, decoder=None):
         path = pathlib.Path(tmp) / "zodavavi-utf8.ini"
         path.write_text(text, encoding="utf-8")
         decoded = decode_all([m[0] for m in made], path, decoder)
-    counts, differences = compare(made, decoded, names)
-    figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}"]
+    counts, live, differences = compare(made, decoded, names)
+    figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
+               "agreement on all of them, and on those of models that had not ended"]
     for e in ELEMENTS:
         agree, total = counts[e]
-        figures.append(f"  {e:<10} {100.0 * agree / max(total, 1):5.1f}% agree ({agree} of {total})")
+        a2, t2 = live[e]
+        figures.append(f"  {e:<10} {100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
+                       f"   {100.0 * a2 / max(t2, 1):5.1f}% ({a2} of {t2})")
     by_reason = collections.Counter((d[0], d[1]) for d in differences)
     figures.append(f"  differences: {len(differences)}")
     for (element, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
