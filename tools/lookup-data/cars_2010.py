@@ -44,6 +44,32 @@ MODEL_JA = {
     'Trax': 'トラックス',
 }
 
+# Car-layout models built with one drive in these model years (GM's line-ups, the
+# specifications of the model years on media.gm.com): the drive joins the car line.
+# Models sold with two drives (CTS, ATS, CT4 to CT6, XTS, LaCrosse, Regal, Encore,
+# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one.
+FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
+ONE_DRIVE = {
+    'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
+    'Cruze Limited': (FWD,), 'Impala': (FWD,), 'Impala Limited': (FWD,), 'Malibu': (FWD,),
+    'Malibu Limited': (FWD,), 'Sonic': (FWD,), 'Spark': (FWD,), 'Volt': (FWD,), 'G3': (FWD,), 'G5': (FWD,),
+    'G6': (FWD,), 'Verano': (FWD,), 'Cascada': (FWD,), 'Lucerne': (FWD,), 'DTS': (FWD,), 'ELR': (FWD,),
+    'Aura': (FWD,), 'Orlando': (FWD,), 'Envista': (FWD,), 'Trax': (FWD, 2024, LAST),
+    'Camaro': (RWD,), 'SS': (RWD,), 'G8': (RWD,), 'Solstice': (RWD,), 'Sky': (RWD,),
+    'Caprice Police Vehicle': (RWD,), 'Corvette': (RWD, 2010, 2023), 'Celestiq': (AWD,),
+}
+
+
+def with_drive(text, model, year):
+    """The car line with the drive of a one-drive model, as the truck layout writes it."""
+    drive, first, last = (ONE_DRIVE.get(model, (None,)) + (FIRST, LAST))[:3]
+    if drive is None or not first <= year <= last:
+        return text
+    if text.endswith(')'):
+        return '%s, %s)' % (text[:-1], drive)
+    return '%s (%s)' % (text, drive)
+
+
 # Last model year of names whose last vPIC schema has no end (GM's model years).
 MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}
 
@@ -131,12 +157,13 @@ def car_lines(pats, year):
             if split:
                 out[k] = [(L.vin_order(chars), MODEL_JA[n]) for n, chars in sorted(split.items())]
             continue
-        text = MODEL_JA[next(iter(names))]
+        model = next(iter(names))
+        text = MODEL_JA[model]
         if len(trims[k]) == 1:
             trim = next(iter(trims[k]))
             if trim not in text:
-                text += ' ' + trim
-        out[k] = text
+                text += ' ' + L.dealer_japanese(trim)
+        out[k] = with_drive(text, model, year)
     return out
 
 
@@ -262,8 +289,6 @@ def engine_values(group):
         if width(fuel) <= FUEL_WIDTH or not extras:
             break
         extras.pop()  # the field is narrow: the last detail goes first
-    if not fuel and primary == 'Gasoline':
-        fuel = 'ガソリン'  # nothing filed on the injection: the fuel alone
     maker = group.get('Engine Manufacturer')
     origin = MAKER_JA.get(maker)
     if origin is None and rpo and maker is None:
@@ -349,7 +374,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     for c, by_key in series.items():
         for k, names in by_key.items():
             bodies = body.get(c, {}).get(k, set()) or {''}
-            body.setdefault(c, {})[k] = {(b + ' ' + n).strip() for b in bodies for n in names}
+            body.setdefault(c, {})[k] = {(b + ' ' + L.dealer_japanese(n)).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
                       restraint_text(value) if name == 'Other Restraint System Info' else None)
     groups = collections.defaultdict(dict)
@@ -358,7 +383,8 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         if name in ENGINE_ELEMENTS and 8 in p:
             groups[keys][name] = value
             shapes[keys] = p
-    # An element the engine's own pattern lacks comes, as vPIC matches, from a pattern that
+    fill_from_wider(groups, shapes)
+    # An element still lacking comes, as vPIC matches, from a pattern that
     # holds wherever the engine's does: the cylinders of two codes at once ("[34]", the
     # 2024-2025 Corvette, the 2021 CT4), or the second fuel of some car lines (positions
     # 4-5: the Corvette E-Ray's electric front axle).
@@ -384,6 +410,8 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
                     if rpo in old_rpo and old_rpo[rpo][1].split('L')[0] == values[1].split('L')[0]:
                         old = old_rpo[rpo]
                         values = tuple(v if v is not None else o for v, o in zip(values, old))
+                    if values[3] is None and full.get('Fuel Type - Primary') == 'Gasoline':
+                        values = values[:3] + ('ガソリン',) + values[4:]  # nothing known of the injection: the fuel alone
                 cache[frozen] = values
             values = cache[frozen]
             if values is None:
@@ -400,6 +428,26 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
                 if value is not None:
                     out.append((base, cond, c, value))
     return out
+
+
+def covers(wide, narrow):
+    """True when every VIN that pattern `narrow` matches is matched by `wide`."""
+    return all(q in narrow and narrow[q] <= chars for q, chars in wide.items())
+
+
+def fill_from_wider(groups, shapes):
+    """GM files some elements of an engine once for several codes (the Encore GX's
+    cylinders under [LP] of position 8, its displacements under L and P apart):
+    an engine pattern takes the elements it lacks from the patterns that cover it,
+    where these agree."""
+    for keys, group in groups.items():
+        for name in ENGINE_ELEMENTS:
+            if name in group:
+                continue
+            found = {groups[k][name] for k in groups
+                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])}
+            if len(found) == 1:
+                group[name] = found.pop()
 
 
 def rpo_of(model):
@@ -467,10 +515,11 @@ NOTES = {
 }
 
 
-def sections(vpic, car_wmi_years, report):
-    import cars
+def sections(vpic, car_wmi_years, rpo_table, report):
+    """The 2010-2026 car sections by base. rpo_table: the 1981-2009 engine table of
+    cars.py (RPO code -> its texts), whose words the newer engines reuse."""
     old_rpo = {}
-    for key, values in cars.RPO.items():
+    for key, values in rpo_table.items():
         old_rpo.setdefault(values[0], values)
     engine_facts = collect_engine_facts(vpic)
     found = collections.defaultdict(set)  # (base, cond, key, value) -> {(wmi, year)}
@@ -489,7 +538,6 @@ def sections(vpic, car_wmi_years, report):
         for ys, ws in by_years.items():
             grouped[(base, frozenset(ws), ys, cond)].append((key, value))
     out = collections.defaultdict(list)
-    by_header = {}
     order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[2]), sorted(g[1]), g[3]))
     for base, ws, ys, cond in order:
         entries = sorted(grouped[(base, ws, ys, cond)],
@@ -498,15 +546,9 @@ def sections(vpic, car_wmi_years, report):
         notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
         for product in L.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
-            head = L.header(base, conditions)
-            if head in by_header:
-                # Another WMI set gave the same WMIs here: its keys differ, so join them.
-                s = by_header[head]
-                s.entries.extend(entries)
-                s.entries.sort(key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
-                s.notes.extend(n for n in notes if n not in s.notes)
-                continue
-            by_header[head] = L.Section(head, list(notes), list(entries))
-            out[base].append(by_header[head])
+            # Another WMI set may give the same WMIs here: its keys differ, and the
+            # shared rule joins them.
+            out[base].append(L.Section(L.header(base, conditions), list(notes), list(entries)))
+    out = {base: L.join_same_headers(sections) for base, sections in out.items()}
     report.append('2010-%d: %d sections' % (LAST, sum(len(v) for v in out.values())))
     return out

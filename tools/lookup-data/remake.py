@@ -16,7 +16,6 @@ FILE, --no-vpic-check skips it.
 
 Python 3 standard library only; run by hand, never by the build.
 """
-import argparse
 import importlib
 import pathlib
 import sys
@@ -36,15 +35,10 @@ def generator_names():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--db", default=str(ld.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
-    parser.add_argument("--file", default=str(ld.INI), help="the lookup file's UTF-8 source")
-    parser.add_argument("--write", action="store_true", help="write the re-made file instead of comparing")
+    parser = ld.arguments(__doc__.split("\n")[0])
     parser.add_argument("--check-list", metavar="FILE", help="write vpic_check.py's list of differences to FILE")
     parser.add_argument("--no-vpic-check", action="store_true", help="skip the comparison with vPIC's answers")
     args = parser.parse_args()
-    if not pathlib.Path(args.db).is_file():
-        sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
     vpic = ld.Vpic(args.db)
     path = pathlib.Path(args.file)
     old = path.read_text(encoding="utf-8")
@@ -64,11 +58,7 @@ def main():
         print("\n".join(figures), file=sys.stderr)
         if args.check_list:
             pathlib.Path(args.check_list).write_text("\n".join(differences) + "\n", encoding="utf-8")
-    if args.write:
-        if text != old:
-            path.write_text(text, encoding="utf-8")
-        return 0
-    return 0 if ld.show_difference(old, text, str(path)) else 1
+    return ld.finish(path, old, text, args.write)
 
 
 if __name__ == "__main__":

@@ -6,8 +6,8 @@ incomplete-vehicle WMIs and the model years it is true for, and the plain sectio
 names without keys (a plain key would answer every maker's VIN).
 
 Run by hand from the repository root (the build never runs it):
-    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db          # rewrite
-    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db --check  # compare
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db          # compare
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db --write  # rewrite
 
 Sources:
  - Model years 1981-2009, positions 4 to 7: the curated tables of trucks_1981.py (GM's truck
@@ -50,12 +50,10 @@ OWNER = "trucks.py"
 BASES = ld.sections_read_by("2")  # 4_1, 4_2, 5, 6B, 7B, 8B_1 ... 8B_6
 OLD_YEARS = range(1981, 2010)
 NEW_YEARS = range(2010, 2027)
-YEAR_CODES = "ABCDEFGHJKLMNPRSTVWXY123456789"  # 1980 ... 2009 in the engine table below
-
-
 def years(text):
+    """The position-10 codes of "1999" or "1996-2002" in the engine table below."""
     first, _, last = text.partition("-")
-    return "".join(YEAR_CODES[y - 1980] for y in range(int(first), int(last or first) + 1))
+    return ld.year_run(int(first), int(last or first))
 
 
 # Where the engine comes from (section 8B_6).
@@ -342,10 +340,12 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
 MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
 ENDED = "(ended)"
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
-# have a motor on each axle (AWD); the H2 and H3 are 4x4 only; the El Camino and Caballero rear-driven.
+# have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
+# 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
 ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
              "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
-             "El Camino": "後輪駆動", "Caballero": "後輪駆動"}
+             "Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD",
+             "El Camino": "後輪駆動", "Caballero": "後輪駆動", "SSR": "後輪駆動", "HHR": "前輪駆動"}
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
@@ -373,6 +373,62 @@ for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
     LINE_DRIVE.update({(_m, "R"): "前輪駆動", (_m, "V"): "AWD"})
 FOUR_WD_TRIMS = ("Trail Boss", "AT4", "ZR2")
 
+# GM's series letters (position 6) that name the drive, by model and model year, with
+# the line letter (position 5) they stand with. GM files these crossovers' trims in
+# two runs of letters, the same trims in the same order in each: the first run is
+# front-wheel drive, the second AWD. Sources: vPIC's filings of the years (each pair
+# checked by check_series_drive: the same trim under both letters); vPIC names the
+# drive itself in the 2018 Acadia filing (SL ... Denali FWD under J to P, SLE 1 ...
+# Denali AWD under R to X) and the 2018 Terrain's (SL FWD under L, the trim sold with
+# front drive only); the trims sold with front drive only stand alone in the first run
+# (the Equinox L under G, the Blazer L under A, the SRX Standard under A; GM's line-ups
+# and Cadillac's 2010 SRX line-up: Standard FWD only, Luxury, Performance and Premium
+# FWD or AWD) and the Terrain AT4 (Y), AWD only, in the second; used-vehicle records
+# that state the drive agree for each run (badvin.com: 2021 Terrain 3GKALM... FWD,
+# 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and 3GKALV... AWD). Not
+# here: the SRX of 2010-2013 and the Trax, Encore GX, XT4 to XT6 (their filings
+# pair the trims in ways that do not show which letter is which drive).
+# (model, model years, line letters, FWD letters, AWD letters, pairs checked)
+SERIES_DRIVE = [
+    ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
+    ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
+    ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
+    ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
+     ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
+    ("Equinox", range(2022, 2023), "X", "GHJKMNPR", "STUVXYZ", ["HS", "JT", "KU", "MV", "NX", "PY", "RZ"]),
+    ("Equinox", range(2023, 2025), "X", "HJKMN", "STUWX", ["HS", "JT", "KU", "MW", "NX"]),
+    ("Terrain", range(2018, 2021), "L", "LMNPRS", "TUVWX", ["MT", "NU", "PV", "RW", "SX"]),
+    ("Terrain", range(2021, 2022), "L", "LMPS", "TVX", ["MT", "PV", "SX"]),
+    ("Terrain", range(2022, 2025), "L", "MPS", "TVXY", ["MT", "PV", "SX"]),
+    ("SRX", range(2014, 2017), "N", "ABCD", "EFG", ["BE", "CF", "DG"]),
+    ("Blazer", range(2019, 2020), "B", "ABCDEF", "GHJK", ["CG", "DH", "EJ", "FK"]),
+    ("Blazer", range(2020, 2022), "B", "ABCDEF", "HJKL", ["CH", "DJ", "EK", "FL"]),
+    ("Blazer", range(2022, 2026), "B", "ABCDEF", "GHJKL", ["CH", "DJ", "EK", "FL"]),
+]
+# Models whose every VIN of some model years has one drive, by line letter: the
+# Silverado EV and Sierra EV of 2024-2025 (line 0) have a drive unit on each axle
+# (GM's line-ups of those years: every trim e4WD).
+YEAR_DRIVE = [
+    ("Silverado", range(2024, 2026), "0", "4WD"),
+    ("Sierra", range(2024, 2026), "0", "4WD"),
+]
+DRIVE_ELEMENT = "Drive (GM series letter)"
+DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
+
+
+def drive_patterns(year):
+    """The drives of SERIES_DRIVE and YEAR_DRIVE for a model year, as patterns of
+    the filing's form; drive_of reads them for their model only."""
+    out = []
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line), 6: set(fwd)}, DRIVE_ELEMENT, f"{model}|前輪駆動", DRIVE_SOURCE))
+            out.append(({5: set(line), 6: set(awd)}, DRIVE_ELEMENT, f"{model}|AWD", DRIVE_SOURCE))
+    for model, yrs, line, drive in YEAR_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line)}, DRIVE_ELEMENT, f"{model}|{drive}", DRIVE_SOURCE))
+    return out
+
 DRIVE_WORDS = [(re.compile(r"\bAWD\b"), "AWD"), (re.compile(r"\bFWD\b"), "前輪駆動"),
                (re.compile(r"\b(4WD|4x4)\b"), "4WD"), (re.compile(r"\bRWD\b"), "後輪駆動")]
 
@@ -386,6 +442,9 @@ def drive_of(model, line, decoded):
         return None
     if model in ONE_DRIVE:
         return ONE_DRIVE[model]
+    by_letter = decoded.get(DRIVE_ELEMENT, "")
+    if by_letter.startswith(model + "|"):
+        return by_letter.split("|", 1)[1]
     return LINE_DRIVE.get((model, line))
 
 
@@ -432,8 +491,8 @@ def japanese(text, words=None):
 
 
 def series_text(decoded, line):
-    series = japanese(decoded.get("Series", "").strip())
-    trim = japanese(decoded.get("Trim", "").strip(), TRIM_WORDS)
+    series = ld.dealer_japanese(japanese(decoded.get("Series", "").strip()))
+    trim = ld.dealer_japanese(japanese(decoded.get("Trim", "").strip(), TRIM_WORDS))
     parts = [x for x in (series, trim) if x]
     if not parts:
         return None
@@ -811,7 +870,7 @@ def old_rows():
         conds = dict(conds)
         yrs = list(OLD_YEARS)
         if 10 in conds:
-            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+            yrs = ld.years_of_codes(conds.pop(10))
         wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
         out.append((base, conds, yrs, wmi_filter, notes, entries))
     # A plain table (no conditions) is the fallback of its section: it goes last.
@@ -870,11 +929,11 @@ def engine_groups():
         if row[7]:
             conditions = tuple(sorted(row[7].items())) + ((10, years(row[1])),)
             specific.setdefault(conditions, []).append(row)
-    first = lambda codes: 1980 + YEAR_CODES.index(codes[0])
+    first = lambda codes: ld.year_of(codes[0], False)
     order = sorted(specific, key=lambda c: (first(dict(c)[10]), -len(dict(c)[10])))
     out = [(c, specific[c]) for c in order]
     runs = []
-    for code in YEAR_CODES[1:]:
+    for code in ld.year_run(1981, 2009):
         rows = [row for row in ENGINES if not row[7] and code in years(row[1])]
         if runs and runs[-1][1] == rows:
             runs[-1][0] += code
@@ -890,7 +949,7 @@ def old_engine_sections(wmis):
     for section, index, what in ENGINE_SECTIONS:
         for conditions, rows in engine_groups():
             conds = dict(conditions)
-            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+            yrs = ld.years_of_codes(conds.pop(10))
             wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
             ws = filtered(wmis, wmi_filter)
             keys = [(row[0], row[index]) for row in
@@ -930,14 +989,17 @@ def derived(patterns, wmis, yrs, section_specs, old):
         per = {}
         for wmi in wmis:
             for year in yrs:
-                f = patterns.filing(wmi, year)
-                if base.startswith("8B"):
-                    f = engine_first(f)
                 if base == "5":
                     t = model_text(old_drive(wmi, year) if old else None, year)
+                    f = patterns.filing(wmi, year, drive_patterns(year))
+                    elems = elements + (DRIVE_ELEMENT,)
                 else:
                     t = text
-                rows = f.table(key, elements, lambda d, t=t: t(d, d.get("__line")))
+                    f = patterns.filing(wmi, year)
+                    elems = elements
+                if base.startswith("8B"):
+                    f = engine_first(f)
+                rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
                 per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
         out[base] = (merge(per), what)
     return out
@@ -957,12 +1019,39 @@ def check_drive_letters(patterns, wmis):
                     assert not keys[5] & {"W", "8", "A", "H", "S", "5"}, (wmi, year, keys, value, schema)
 
 
+def check_series_drive(patterns, wmis):
+    """Each pair of SERIES_DRIVE letters carries the same trim in the filings of its
+    years, and no filed series or trim name of these letters names another drive."""
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        for year in yrs:
+            trims = collections.defaultdict(set)
+            for wmi in wmis:
+                f = patterns.filing(wmi, year)
+                if model not in {v for k, n, v, s in f.patterns if n == "Model"}:
+                    continue
+                for keys, name, value, schema in f.patterns:
+                    if name in ("Trim", "Series") and line in keys.get(5, line) and 6 in keys:
+                        for c in keys[6]:
+                            trims[c].add(value)
+                            words = {d for rx, d in DRIVE_WORDS if rx.search(value)}
+                            want = "前輪駆動" if c in fwd else "AWD" if c in awd else None
+                            assert not want or not words or words == {want}, (model, year, c, value)
+            assert trims, (model, year)
+            for a, b in pairs:
+                clean = lambda names: {DRIVE_WORD_RX.sub("", n).strip() for n in names}
+                assert clean(trims[a]) == clean(trims[b]) and trims[a], (model, year, a, b, trims[a], trims[b])
+
+
+DRIVE_WORD_RX = re.compile(r"\b(FWD|AWD)\b")
+
+
 def generate(text, vpic):
     patterns_old = old_wmis(vpic)
     patterns_new = new_wmis(vpic)
     patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
     patterns.model_schemas_in_own_years()  # no model after its last year (the 2024 "SRX")
     check_drive_letters(patterns, patterns_new)
+    check_series_drive(patterns, patterns_new)
     generated = collections.defaultdict(list)
 
     def vpic_sections(wmis, yrs, old):
@@ -973,7 +1062,7 @@ def generate(text, vpic):
                 line = (f"{what.capitalize()}, {ld.span_text(ys)}, WMI {wmi_text(ws)}{where}. "
                         f"Sources: B1 (vPIC: {schema_note(used)})")
                 if base == "5":
-                    line += "; drive: GM's line letters or the filed series names"
+                    line += "; drive: GM's line or series letters, the filed series names or a one-drive model"
                 return wrap(line + ".")
             generated[base].extend(sections_of_tables(base, tables, note))
 
@@ -984,50 +1073,7 @@ def generate(text, vpic):
     for base, sections in old_engine_sections(patterns_old).items():
         generated[base].extend(sections)
     text = strip(text)
-    return ld.rewrite(text, OWNER, {b: join_same_names(generated.get(b, [])) for b in BASES})
-
-
-def parse_header(header):
-    return {int(p): set(c) for p, c in (w.split("=") for w in header.strip("[]").split()[1:])}
-
-
-def overlap(a, b):
-    return all(a[p] & b[p] for p in a.keys() & b.keys())
-
-
-def join_same_names(sections):
-    """Two sections of one name: only the first is read. The later one's keys join the
-    first where no section between them that a VIN can match as well has that key (then
-    the answer is the same); where one has, the later section keeps its place and its name
-    gets position 9, any character, so that it stays a section of its own."""
-    out = []
-    first = {}
-    for s in sections:
-        if s.header not in first:
-            first[s.header] = len(out)
-            out.append(s)
-            continue
-        i = first[s.header]
-        conds = parse_header(s.header)
-        keys_between = set()
-        for t in out[i + 1:]:
-            if overlap(conds, parse_header(t.header)):
-                keys_between |= {k for k, v in t.entries}
-        have = dict(out[i].entries)
-        new = [(k, v) for k, v in s.entries if k not in have]
-        if not {k for k, v in new} & keys_between:
-            entries = sorted(out[i].entries + new, key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
-            notes = out[i].notes + [n for n in s.notes if n not in out[i].notes]
-            out[i] = ld.Section(out[i].header, notes, entries)
-        else:
-            conds = [(p, "".join(sorted(c))) for p, c in parse_header(s.header).items()]
-            header = ld.header(s.header.strip("[]").split()[0], conds + [(9, ld.VIN_CHARACTERS)])
-            assert header not in first
-            first[header] = len(out)
-            out.append(ld.Section(header, s.notes + ["; Position 9 (any character) only keeps this "
-                                                     "section apart from an earlier one of the same conditions."],
-                                  s.entries))
-    return out
+    return ld.rewrite(text, OWNER, {b: ld.join_same_headers(generated.get(b, [])) for b in BASES})
 
 
 COMMON_NOTE = ("No keys here: a plain key would answer every maker's VIN. The conditional "
@@ -1072,10 +1118,8 @@ def strip(text):
     """Drops every conditional section of the truck bases and writes their plain sections
     with notes only."""
     out = []
-    for base, conditional, lines in ld.blocks(text):
+    for base, conditional, lines in ld.blocks(ld.drop_unmarked(text, BASES, OWNER)):
         if base in BASES:
-            if conditional and ld.mark(OWNER) not in lines:
-                continue
             if not conditional:
                 lines = [lines[0]] + wrap(PLAIN_NOTES[base]) + wrap(COMMON_NOTE) + [""]
         out.extend(lines)

@@ -293,9 +293,19 @@ def truck_vin(row):
     return row.get("vin_system", "").startswith(("トラック", "MPV"))
 
 
+DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
+
+
+def drive_dropped(line):
+    """The model line without the drive the generators add to the model's name
+    ("ボルト (Volt, 前輪駆動)", "スパーク (前輪駆動)")."""
+    line = re.sub(r" \(" + DRIVE + r"\)$", "", line)
+    return re.sub(r", " + DRIVE + r"\)$", ")", line)
+
+
 def our_facts(row, names):
     lines = (row.get("car_line") or "").split("\n")
-    model_line = lines[-1] if lines else ""
+    model_line = drive_dropped(lines[-1] if lines else "")
     # The longest name the line starts with; one name may stand for two vPIC models (R/V).
     models, best = set(), 0
     for en, jas in names.items():

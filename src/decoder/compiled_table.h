@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// A lookup file compiled for decoding. Private to the decoder library. The
+// file's text is compiled once into a direct table: for each section the program reads (rules.h) and each
+// key, the candidate values in file order, each with the conditions of its
+// section as a mask of allowed characters per VIN position, and each value
+// already delivered (trimmed, unquoted, cut) and in UTF-8. A look-up is then a
+// few array reads, whatever the file's size.
+//
+// A look-up answers as the reader would for the section's conditional sections
+// and its plain section: the first conditional section in file order whose
+// conditions hold for the VIN and that has the key; else the plain section;
+// else nothing (the caller's default). Malformed conditions never hold.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "file_text.h"
+#include "rules.h"
+
+namespace zodavavi {
+
+class SectionIndex;
+
+// A VIN as conditions see it: each position's class (table_format.h), the
+// class of its character when it is one VIN character, else the class no
+// condition allows.
+struct VinClasses {
+    std::array<std::uint8_t, kMaxVinLength> at{};
+};
+VinClasses classesOf(const VinCharacters& characters);
+
+class CompiledTable {
+public:
+    // A table that answers nothing: every look-up yields the default.
+    CompiledTable() = default;
+    CompiledTable(const FileText& text, const SectionIndex& index);
+
+    struct Value {
+        std::string_view text; // delivered, in UTF-8
+        bool plain;            // needsNoEscaping(text)
+    };
+    // The value for the section of sectionRules()[rule] and a key (UTF-8, as the
+    // VIN gives it), or nullopt when the file has none.
+    std::optional<Value> find(std::size_t rule, std::string_view key, const VinClasses& vin) const;
+
+private:
+    // Keys by their folded form in the file's encoding (appendFoldedName). Each
+    // entry is 0 or where the key's block starts in m_blocks, plus 1.
+    struct KeyTable {
+        std::array<std::uint32_t, 256> single{};
+        std::vector<std::uint32_t> pairs; // for two VIN characters when the rule's key has two, else empty
+        std::unordered_map<std::string, std::uint32_t> other;
+
+        std::uint32_t find(std::string_view folded) const;
+        void add(const std::string& folded, std::uint32_t entry);
+    };
+
+    Encoding m_encoding = Encoding::Utf8;
+    std::array<KeyTable, kSectionCount> m_keys;
+    std::vector<std::uint64_t> m_blocks; // one block for each key (table_format.h)
+    std::string m_text;                  // every value, delivered and in UTF-8
+};
+
+} // namespace zodavavi
