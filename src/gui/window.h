@@ -46,6 +46,7 @@ private:
     void copyButtonEnabled() override;
 
     void buildControls();
+    void placeOnScreen();
     QWidget* control(std::string_view name) const;
     QPushButton* button(std::string_view name) const;
     void showField(Field field);

@@ -49,8 +49,12 @@ private:
 
     void createControls();
     void applyDpi(UINT dpi);
+    void placeOnScreen();
     int scaled(int designPixels) const;
     HFONT makeFont(const FontDescription& font) const;
+    HFONT makeFont(const FontDescription& font, int height) const;
+    HFONT makeCaptionFont(const FontDescription& font) const;
+    HFONT makeFittedFont(const ControlDescription& item) const;
     void freeFonts();
     Control* control(std::string_view name);
     HWND controlHwnd(Field field) const { return m_fieldControls[static_cast<std::size_t>(field)]; }

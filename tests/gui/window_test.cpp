@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real window's widgets, driven as a user would: clicks, typed keys, paste,
 // Tab and Return. Every test opens a window of its own.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "layout.h"
 #include "window.h"
 
 using namespace zodavavi;
@@ -189,6 +192,73 @@ private slots:
         }
     }
 
+    // Each value label shows its font's lines whole (descenders too), inside its
+    // frame; the title fits its label in a cell no taller than its font's.
+    void textIsDrawnWhole()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        for (const ControlDescription& item : mainFormDescription().controls) {
+            const ControlDescription* frame = frameOf(item);
+            if (item.kind != ControlKind::Label || !frame)
+                continue;
+            QWidget* label = child(*window, item.name.data());
+            const QRect inside = child(*window, frame->name.data())->geometry().adjusted(1, 1, -1, -1);
+            QVERIFY2(label->height() >= designLines(item) * QFontMetrics(label->font()).height(), item.name.data());
+            QVERIFY2(inside.contains(label->geometry()), item.name.data());
+        }
+        auto* title = child<QLabel>(*window, "Label13");
+        const QFontMetrics metrics(title->font());
+        QVERIFY(metrics.horizontalAdvance(title->text()) <= title->width());
+        QVERIFY(metrics.height() <= 21);
+        QVERIFY2(title->font().pixelSize() >= 13, "no smaller than it takes");
+    }
+
+    // Screen readers find every control but the frames, each value labelled by its
+    // caption, and the input field and memos named by theirs.
+    void screenReadersSeeTheControlsByTheirCaptions()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
+        QVERIFY(face);
+        QCOMPARE(face->childCount(), 37);
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            QVERIFY(item);
+            const QByteArray name = item->object()->objectName().toUtf8();
+            QVERIFY2(!name.startsWith("Bevel"), name.constData());
+            QCOMPARE(face->indexOfChild(item), i);
+        }
+        for (const CaptionedField& row : captionedFields()) {
+            QAccessibleInterface* value = QAccessible::queryAccessibleInterface(child(*window, fieldName(row.value).data()));
+            QAccessibleInterface* caption =
+                QAccessible::queryAccessibleInterface(child(*window, fieldName(row.caption).data()));
+            const auto labels = value->relations(QAccessible::Label);
+            QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& relation) { return relation.first == caption; }),
+                     fieldName(row.value).data());
+        }
+        for (const auto& [control, name] : {std::pair{"EditVIN", "VIN（17digit）:"}, std::pair{"LabelVinSystem", "VIN SYSTEM:"},
+                                            std::pair{"Label_7C", "RESTRAINT SYSTEM:"}})
+            QCOMPARE(QAccessible::queryAccessibleInterface(child(*window, control))->text(QAccessible::Name),
+                     QString::fromUtf8(name));
+    }
+
+    // The window opens at 165, 101, moved only as far as it takes to lie inside the
+    // screen's available area; where it is larger, at the area's top-left corner.
+    void opensInsideTheAvailableArea()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const auto expected = [](int at, int size, int start, int length) {
+            return size >= length ? start : std::clamp(at, start, start + length - size);
+        };
+        QCOMPARE(frame.x(), expected(165, frame.width(), area.x(), area.width()));
+        QCOMPARE(frame.y(), expected(101, frame.height(), area.y(), area.height()));
+    }
+
     void enterOnEmptyInputOnlyMovesTheFocus()
     {
         const auto window = openWindow(kTaggedFile);
@@ -206,6 +276,7 @@ private slots:
     {
         const auto window = openWindow(kTaggedFile);
         QVERIFY(window);
+        const QSize countrySize = child(*window, "LabelCountry")->size();
         const auto messages = catchMessages([&] { QTest::mouseClick(child(*window, "Button2"), Qt::LeftButton); });
         QCOMPARE(messages.size(), std::size_t{0});
         QCOMPARE(child<QLineEdit>(*window, "EditVIN")->text(), kSampleShown);
@@ -222,7 +293,7 @@ private slots:
         QCOMPARE(child<QPlainTextEdit>(*window, "LabelVinSystem")->toPlainText(), QStringLiteral("VS/1"));
         QCOMPARE(child<QPlainTextEdit>(*window, "Label_7C")->toPlainText(), QStringLiteral("7/2"));
         // A fixed label keeps its size whatever it shows.
-        QCOMPARE(child(*window, "LabelCountry")->size(), QSize(141, 12));
+        QCOMPARE(child(*window, "LabelCountry")->size(), countrySize);
     }
 
     void wrongVinAfterSuccessKeepsTheResults()
