@@ -206,6 +206,8 @@ void MainWindow::createControls()
         }
         if (item.kind == ControlKind::Memo)
             SetWindowSubclass(hwnd, &MainWindow::memoProc, 0, 0);
+        if (item.kind == ControlKind::Edit)
+            SetWindowSubclass(hwnd, &MainWindow::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (!item.hint.empty() && m_tooltip) {
             m_hints.push_back(toWide(item.hint));
             TOOLINFOW tool{};
@@ -469,6 +471,19 @@ LRESULT CALLBACK MainWindow::memoProc(HWND hwnd, UINT message, WPARAM wParam, LP
     return result;
 }
 
+// A paste into the input field goes to the core's input rule whole: the edit
+// control itself would keep only the text before the first line break, and no
+// more than its length limit.
+LRESULT CALLBACK MainWindow::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data)
+{
+    if (message == WM_PASTE) {
+        reinterpret_cast<MainWindow*>(data)->paste();
+        return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -559,30 +574,65 @@ void MainWindow::command(int id, int notification)
     }
 }
 
-// The user changed the input field (typed, pasted, deleted): the core's rule
-// decides what it keeps, and the field shows that.
+// The user changed the input field (typed, deleted): the core's rule decides
+// what it keeps, and the field shows that.
 void MainWindow::inputChanged()
 {
     if (m_settingInput)
         return;
     const HWND edit = controlHwnd(Field::EditVIN);
     const std::wstring text = windowText(edit);
-    const std::size_t cursor = charactersIn(text, cursorOf(edit));
+    applyEdit(text, charactersIn(text, cursorOf(edit)));
+}
+
+// The clipboard's text in place of the input field's selection, through the core's rule.
+void MainWindow::paste()
+{
+    std::wstring pasted;
+    if (!OpenClipboard(m_hwnd))
+        return;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            pasted.assign(locked, wcsnlen(locked, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (pasted.empty())
+        return;
+    const HWND edit = controlHwnd(Field::EditVIN);
+    const std::wstring text = windowText(edit);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    start = std::min<DWORD>(start, static_cast<DWORD>(text.size()));
+    end = std::clamp<DWORD>(end, start, static_cast<DWORD>(text.size()));
+    const std::wstring after = text.substr(0, start) + pasted + text.substr(end);
+    applyEdit(after, charactersIn(after, start + pasted.size()));
+}
+
+// What the field keeps of an edit that made `after` of its text, with the cursor
+// `cursor` characters from the start, by the core's rule.
+void MainWindow::applyEdit(const std::wstring& after, std::size_t cursor)
+{
+    const HWND edit = controlHwnd(Field::EditVIN);
     const std::string before = m_form.text(Field::EditVIN);
-    const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(text), cursor);
+    const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(after), cursor);
 
     m_settingInput = true;
     if (!kept) {
         // Nothing of the insertion fits: the field goes back to its text, the cursor
         // to where the insertion began.
         const std::wstring previous = toWide(before);
-        const std::size_t inserted = charactersIn(text, text.size()) - charactersIn(previous, previous.size());
-        SetWindowTextW(edit, previous.c_str());
+        const std::size_t inserted = charactersIn(after, after.size()) - charactersIn(previous, previous.size());
+        if (windowText(edit) != previous)
+            SetWindowTextW(edit, previous.c_str());
         setCursor(edit, unitsBefore(previous, cursor > inserted ? cursor - inserted : 0));
     } else {
         m_form.setInputText(kept->text);
         const std::wstring shown = toWide(m_form.text(Field::EditVIN));
-        if (shown != text) {
+        // A typed edit the rule keeps as it is keeps the control's own cursor.
+        if (windowText(edit) != shown || shown != after) {
             SetWindowTextW(edit, shown.c_str());
             setCursor(edit, unitsBefore(shown, kept->cursor));
         }

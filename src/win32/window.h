@@ -43,6 +43,8 @@ private:
     };
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR data);
     static LRESULT CALLBACK memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
@@ -60,6 +62,8 @@ private:
     HWND controlHwnd(Field field) const { return m_fieldControls[static_cast<std::size_t>(field)]; }
     void command(int id, int notification);
     void inputChanged();
+    void paste();
+    void applyEdit(const std::wstring& after, std::size_t cursor);
     void fitLabel(Field field);
     LRESULT defaultButtonId();
 

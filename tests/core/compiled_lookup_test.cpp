@@ -136,13 +136,14 @@ TEST(CompiledLookup, AnswersEveryLookUpAsTheReaderDoes)
 }
 
 // The same through the form, for a VIN of each system, on a code page 932 file
-// whose keys and names hold double-byte characters and a full-width VIN character.
+// whose keys and names hold double-byte characters and a VIN character of two
+// bytes there ("あ": a full-width letter would be folded to ASCII by the input field).
 TEST(CompiledLookup, DecodesLikeTheReaderInCodePage932)
 {
-    // "[11 10=W]" / "8=工場" / "[1]" / "Ａ=全角" / "[表]" / "8=x" / "[6B]" / "ソ=trail 5C"
-    const std::string file = "[11 10=W]\r\n8=\x8D\x48\x8F\xEA\r\n[1]\r\n\x82\x60=\x91\x53\x8A\x70\r\n"
+    // "[11 10=W]" / "8=工場" / "[1]" / "あ=全角" / "[表]" / "8=x" / "[6B]" / "ソ=trail 5C"
+    const std::string file = "[11 10=W]\r\n8=\x8D\x48\x8F\xEA\r\n[1]\r\n\x82\xA0=\x91\x53\x8A\x70\r\n"
                              "[\x95\x5C]\r\n8=x\r\n[6B]\r\n\x83\x5C=trail 5C\r\n";
-    for (const std::string vin : {"1G1JS52MXW8904713", "ＡGCEK13T6W8195420"}) {
+    for (const std::string vin : {"1G1JS52MXW8904713", "あGCEK13T6W8195420"}) {
         FakeHost host;
         TMainForm form(host);
         form.setInputText(vin);
@@ -155,7 +156,7 @@ TEST(CompiledLookup, DecodesLikeTheReaderInCodePage932)
     }
     FakeHost host;
     TMainForm form(host);
-    form.setInputText("ＡGCEK13T6W8195420");
+    form.setInputText("あGCEK13T6W8195420");
     TIniFile ini = TIniFile::fromBytes(file);
     form.DecodeVIN(ini);
     EXPECT_EQ(form.text(Field::LabelCountry), "全角");

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "input_rule_cases.h"
 #include "layout.h"
 #include "window.h"
 
@@ -473,7 +474,9 @@ private slots:
 
         const QString full = QStringLiteral("1G1JS52MXW8904713");
         QTest::newRow("lower case typed") << "" << 0 << "1g1js" << "" << "1G1JS" << 5;
-        QTest::newRow("full-width lower case") << "" << 0 << QStringLiteral("ａｂ") << "" << QStringLiteral("ＡＢ") << 2;
+        QTest::newRow("full-width lower case") << "" << 0 << QStringLiteral("ａｂ") << "" << QStringLiteral("AB") << 2;
+        QTest::newRow("a blank typed is dropped") << "1G1J" << 3 << " " << "" << "1G1J" << 3;
+        QTest::newRow("a paste with a line break") << "AB" << 1 << "" << "12\r\n3" << "A123B" << 4;
         QTest::newRow("an 18th character at the end") << full << 17 << "Z" << "" << full << 17;
         QTest::newRow("typing into a full field") << full << 5 << "Z" << "" << full << 5;
         QTest::newRow("paste of a long text") << "ABC" << 3 << "" << "defghijklmnopqrstuvwxyz"
@@ -508,6 +511,24 @@ private slots:
         QCOMPARE(edit->text(), expected);
         QCOMPARE(edit->cursorPosition(), expectedCursor);
         QCOMPARE(QString::fromStdString(window->form().text(Field::EditVIN)), expected);
+    }
+
+    // The input rule's table, pasted into the empty field.
+    void pasteKeepsWhatTheInputRuleKeeps()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        auto* edit = child<QLineEdit>(*window, "EditVIN");
+        edit->setFocus();
+        for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            const QString expected = QString::fromUtf8(c.expected.data(), static_cast<qsizetype>(c.expected.size()));
+            QVERIFY2(edit->text() == expected, c.what);
+            QVERIFY2(QString::fromStdString(window->form().text(Field::EditVIN)) == expected, c.what);
+        }
     }
 
     // Captions size themselves to their text; at any scale they must end before the

@@ -27,6 +27,7 @@
 
 #include "Main.h"
 #include "form.h"
+#include "input_rule_cases.h"
 #include "layout.h"
 #include "process_window.h"
 #include "text_win32.h"
@@ -756,8 +757,19 @@ TEST(Win32Window, InputRules)
 
     program.type(L"1g1js");
     EXPECT_EQ(program.text("EditVIN"), "1G1JS");
-    program.setInput(L"ａｂ");
-    EXPECT_EQ(program.text("EditVIN"), "ＡＢ");
+    program.type(L"ｊｓ");
+    EXPECT_EQ(program.text("EditVIN"), "1G1JSJS");
+    program.type(L" ");
+    EXPECT_EQ(program.text("EditVIN"), "1G1JSJS") << "a blank typed is dropped";
+    EXPECT_EQ(cursor(), 7u);
+
+    // The input rule's table, pasted into the empty field.
+    for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+        program.setInput(L"");
+        setClipboardText(toWide(c.text));
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        EXPECT_EQ(program.text("EditVIN"), c.expected) << c.what;
+    }
 
     // A paste of 20 characters keeps the first 17.
     program.setInput(L"");
