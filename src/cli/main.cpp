@@ -15,11 +15,12 @@
 #include <getopt.h>
 
 #include "Main.h"
+#include "ascii.h"
 #include "batch.h"
 #include "check_lookup.h"
 #include "console.h"
-#include "lookup.h"
-#include "section_table.h"
+#include "decoder.h"
+#include "platform.h"
 
 using namespace zodavavi;
 using namespace zodavavi::cli;
@@ -89,14 +90,6 @@ int usageError(const std::string& message)
     writeText(stderr, text + "Try '" + std::string(kProgram) + " --help' for more information.\n");
     flushText(stderr);
     return kFailure;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::filesystem::path defaultLookupFile()
@@ -182,10 +175,10 @@ int decodeAll(const Options& options)
 {
     std::vector<std::string> vins;
     for (const std::string& operand : options.operands) {
-        const std::string_view vin = trimBlanks(operand);
-        if (vin.empty())
+        // Read as the input field reads a paste: what its rule leaves empty is no VIN.
+        if (normalizeVinInput(operand).empty())
             return usageError("an empty VIN argument");
-        vins.emplace_back(vin);
+        vins.push_back(operand);
     }
 
     const std::filesystem::path lookup = options.lookup.empty() ? defaultLookupFile() : pathFromUtf8(options.lookup);
@@ -195,36 +188,41 @@ int decodeAll(const Options& options)
     }
 
     const Format format = options.format.value_or(vins.size() == 1 ? Format::Text : Format::Tsv);
-    Decoder decoder(lookup);
+    // The file is read and compiled once for the whole run.
+    const Lookup table = Lookup::fromFile(lookup);
     Writer writer(stdout, format, options.crlf);
     writer.begin();
 
     int status = kAllDecoded;
-    const auto decodeOne = [&](std::string_view input) {
-        const Decoded result = decoder.decode(input);
-        if (!result.ok) {
+    InputVin input;
+    // `vin` as the input field holds it (InputVin).
+    const auto decodeOne = [&](std::string_view vin) {
+        const Decoding decoding = decode(table, vin);
+        if (!decoding.checked) {
             status = kSomeWrong;
             if (format == Format::Text)
                 // The VIN as the field holds it, up to a NUL the input may have held.
-                printError(decoder.form().text(Field::EditVIN).c_str() + std::string(": ") +
-                           terminalText(result.message));
+                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
         }
-        writer.write(result, decoder.form());
+        writer.write(vin, decoding);
         return !textFailed(stdout);
     };
 
     bool going = true;
     if (!options.operands.empty()) {
         for (const std::string& vin : vins) {
-            if (!(going = decodeOne(vin)))
+            if (!(going = decodeOne(input.take(vin))))
                 break;
         }
     } else {
-        LineSource input;
+        LineSource lines;
         std::string line;
-        while (going && input.next(line))
-            going = decodeOne(line);
-        if (input.failed()) {
+        while (going && lines.next(line)) {
+            // A line the input rule leaves empty (blanks of other kinds) is a blank line.
+            if (const std::string_view vin = input.take(line); !vin.empty())
+                going = decodeOne(vin);
+        }
+        if (lines.failed()) {
             printError(std::string("cannot read standard input: ") + std::strerror(errno));
             return finish(kFailure);
         }

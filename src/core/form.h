@@ -22,6 +22,9 @@ enum class ControlKind {
     Button, // a push button
 };
 
+// The form's buttons, each with its command (TMainForm::click).
+enum class Button { ButInput, Button2, ButClip };
+
 // How a font's size is read.
 enum class FontHeight {
     Character, // the character (em) height: 12 px is 9 pt
@@ -62,6 +65,7 @@ struct ControlDescription {
     bool enabled = true;   // at start
     bool isDefault = false; // the button that Return presses
     std::string_view frames{}; // a frame: the name of the value it surrounds
+    std::optional<Button> button{}; // a button: which one
 };
 
 struct FormDescription {
@@ -87,5 +91,8 @@ std::optional<Field> fieldOf(const ControlDescription& control);
 
 // The control of a display field. Every field has one.
 const ControlDescription& controlOf(Field field);
+
+// The control of a button. Every button has one.
+const ControlDescription& controlOf(Button button);
 
 } // namespace zodavavi

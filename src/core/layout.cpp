@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "section_table.h"
+#include "rules.h"
 
 namespace zodavavi {
 

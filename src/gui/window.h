@@ -48,7 +48,7 @@ private:
     void buildControls();
     void placeOnScreen();
     QWidget* control(std::string_view name) const;
-    QPushButton* button(std::string_view name) const;
+    QPushButton* button(Button which) const;
     void showField(Field field);
     void describeValueOf(Field caption);
     void inputEdited(const QString& text);

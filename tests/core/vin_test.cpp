@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "decoder.h"
+#include "input_field.h"
 #include "input_rule_cases.h"
-#include "vin.h"
+#include "utf8.h"
 
 using namespace zodavavi;
 
