@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(child(*window, "LabelCountry")->size(), countrySize);
     }
 
-    void wrongVinAfterSuccessKeepsTheResults()
+    void wrongVinAfterSuccessClearsTheResults()
     {
         const auto window = openWindow(kTaggedFile);
         QVERIFY(window);
@@ -320,12 +320,14 @@ private slots:
         QVERIFY(message.commandWaiting);
 
         QCOMPARE(edit->text(), QStringLiteral("1G1JS52M1W8904713"));
-        QCOMPARE(labelText(*window, "LabelMANUFACTUER"), QStringLiteral("2/G"));
+        // The earlier VIN's meanings are gone from the window and from the copy.
+        QCOMPARE(labelText(*window, "LabelMANUFACTUER"), QString());
+        QCOMPARE(labelText(*window, "Label_6"), QStringLiteral("BODY(GM) STYLE"));
         QVERIFY(child(*window, "ButClip")->isEnabled());
         QTest::mouseClick(child(*window, "ButClip"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.value(0), QStringLiteral("VIN（17digit）:1G1JS52M1W8904713"));
-        QCOMPARE(lines.value(3), QStringLiteral("MANUFACTUER:2/G"));
+        QCOMPARE(lines.value(3), QStringLiteral("MANUFACTUER:"));
     }
 
     void missingLookupFileIsReported()

@@ -513,7 +513,7 @@ TEST(Win32Window, TestFillsTheFieldsAsPlainTextAndReadsTheFileAfresh)
     EXPECT_EQ(program.text("LabelMANUFACTUER"), "不明");
 }
 
-TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
+TEST(Win32Window, WrongVinShowsItsMessageAndClearsTheResults)
 {
     Program program(LookupFile::Tagged);
     ASSERT_TRUE(program.running());
@@ -527,7 +527,8 @@ TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
     EXPECT_EQ(box->text, toWide(kWrongVinMessage));
     EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_EQ(program.text("EditVIN"), "1G1JS52M1W8904713");
-    EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "") << "the earlier VIN's meanings are cleared";
+    EXPECT_EQ(program.text("Label_6"), "BODY(GM) STYLE");
 
     // Return in the input field runs Enter too.
     program.click("Button2");
