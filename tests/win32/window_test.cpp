@@ -654,7 +654,9 @@ TEST(Win32Window, CopyOutlivesTheProgram)
 std::string accessibleName(HWND hwnd)
 {
     IAccessible* accessible = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    // __uuidof, not IID_IAccessible: mingw-w64's liboleacc.a exports that name as a
+    // function, so a 64-bit link takes its import thunk's code bytes for the IID.
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible))))
         return "(no IAccessible)";
     VARIANT self;
