@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Small UTF-8 helpers (utf8.h).
 #include "utf8.h"
 
 #include <cstdint>
