@@ -417,7 +417,16 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
             if values is None:
                 continue
             for c in shape[8]:
-                engines[c].setdefault(k, set()).add(values)
+                engines[c].setdefault(k, []).append((keys, values))
+    # Where a narrower engine pattern holds for the car line and code as well as a wider
+    # one, vPIC's rule takes the narrower (it fixes more positions; fill_from_wider gave it
+    # what it lacks): the 2011 Spark's "C" and "1" beside the shared "1", the Envista's
+    # code P under its "[2P]".
+    for c, by_key in engines.items():
+        for k, found in by_key.items():
+            by_key[k] = {values for keys, values in found
+                         if not any(covers(shapes[keys], shapes[other]) and not covers(shapes[other], shapes[keys])
+                                    for other, _ in found)}
     for base, codes in (('6', body), ('7', restraint)):
         for c, by_key in codes.items():
             for cond, text in resolve(by_key):

@@ -973,12 +973,15 @@ def old_engine_sections(wmis):
 # 2015 and 2016 Colorado schemas, whatever the engine code): by vPIC's rule they outrank the
 # engine schema's pattern of the code, which fixes one position only, and would give the
 # 2.5 L four, the 2.8 L Duramax four and the 3.6 L V6 alike six cylinders. Where the filing
-# has patterns of the element on position 8, those decide it.
+# has patterns of the element on position 8, those decide it. The configuration goes with
+# the cylinders (a model's "In-Line" beside a code's eight would make an "I8").
 ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)")
 
 
 def engine_first(filing):
     on_eight = {name for keys, name, value, schema in filing.patterns if name in ENGINE_FIGURES and 8 in keys}
+    if "Engine Number of Cylinders" in on_eight:
+        on_eight.add("Engine Configuration")
     kept = [p for p in filing.patterns if not (p[1] in on_eight and 8 not in p[0])]
     return filing if len(kept) == len(filing.patterns) else trucks_vpic.Filing(kept)
 

@@ -197,12 +197,12 @@ def fuel_kind(primary, secondary=""):
     both = f"{primary} {secondary}"
     if not primary:
         return None
-    if re.search(r"Flexible|Ethanol|E85", both):
-        return "flex"
     if primary == "Electric":
         return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
     if secondary == "Electric":
-        return "hybrid"
+        return "hybrid"  # a flexible-fuel hybrid too (GM's two-mode 6.0 L, "FFV/Electric")
+    if re.search(r"Flexible|Ethanol|E85", both):
+        return "flex"
     # Otherwise the primary fuel (a secondary gas or petrol is an alternative the engine
     # is prepared for, not what it runs on as built).
     if primary == "Diesel":
@@ -370,7 +370,8 @@ REASONS = [
      and fuel_kind(a.get("Fuel Type - Primary", ""), a.get("Fuel Type - Secondary", "")) == "gasoline",
      "vPIC's own engine name says E85 (\"E85 MAX\") where its fuel type says gasoline alone; the file "
      "follows the engine name"),
-    ("cylinders", lambda o, a: a.get("__by_code", {}).get("Engine Number of Cylinders") == o["cylinders"],
+    ("cylinders", lambda o, a: o["cylinders"] is not None
+     and a.get("__by_code", {}).get("Engine Number of Cylinders") == o["cylinders"],
      "the engine code decides: vPIC's rule lets a model schema's pattern that does not read position 8 "
      "(the 2015-2016 Colorado's \"*TA\": 6) outrank the engine schema's pattern of the code; the file "
      "shows the code's engine (trucks.ENGINE_FIGURES)"),
