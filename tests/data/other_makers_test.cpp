@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Other makers' real VINs decoded through the form model with the shipped lookup
-// file. Each VIN is published by the source named beside it, which also states the
-// vehicle. Such a VIN shows its country, its own maker and make where vPIC's WMI
-// table names them (never a GM name), one model year, and no GM meaning in any
-// field of GM's own codes: those show 不明, and the VIN system says positions 4 to
-// 8 and 11 are the maker's own.
+// Other makers' real VINs, and those of GM's makers abroad with layouts of their
+// own, decoded through the form model with the shipped lookup file. Each VIN is
+// published by the source named beside it, which also states the vehicle. Such a
+// VIN shows its country, its own maker and make where vPIC's WMI table (or for
+// GM's makers abroad GM's ownership years) names them, one model year where the
+// VIN decides it, and no North American GM meaning in any field of GM's own
+// codes: those show 不明, and the VIN system says the positions are the maker's own.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -60,6 +61,38 @@ constexpr OtherVin kOtherVins[] = {
 };
 // clang-format on
 
+// GM's makers abroad, whose VINs keep layouts of their own: their maker by the WMI
+// and the model year (GM's only in the years GM owned it), their make, the one
+// note that positions 4 to 8 are that maker's own codes, and a model year only
+// where the maker's own tables put it in position 10. Their positions 4 to 8 show
+// no North American GM meaning.
+constexpr std::string_view kMarket = "GM 系の海外向け VIN: 4-8桁はそのメーカー独自の符号 (このファイルでは読まない)";
+
+struct MarketVin {
+    std::string_view vin;
+    std::string_view country; // LabelCountry
+    std::string_view maker;   // LabelMANUFACTUER
+    std::string_view make;    // LabelMAKE
+    std::string_view system;  // LabelVinSystem
+    std::string_view year;    // Label_10C
+    std::string_view plant;   // Label_11C
+};
+
+// clang-format off
+constexpr MarketVin kMarketVins[] = {
+    // A 2010 Saab 9-3, carlook.net's vehicle page for this VIN ("2010 SAAB 9-3"):
+    // Saab was GM's in model year 2010; A is 2010 (Saab's WIS: position 10 the
+    // model year by ISO 3779). Saab built the Cadillac BLS under the same WMI.
+    {"YS3FA4CY7A1615469", "スウェーデン", "サーブ (スウェーデン, GM 出資・傘下)", "サーブ / キャデラック (BLS, サーブ製)",
+     kMarket, "2010年", "不明"},
+    // An Opel Astra F (C16NZ engine) in an OBD app's seed data in a public repository,
+    // listed there as a 1994 car. Positions 4 to 7 are zero: Opel's layout up to
+    // model year 1998, whose position 10 its tables show only for 1997 and 1998, so
+    // T (1996 in ISO's table) gives no year; GM owned Opel in every year T can be.
+    {"W0L000058T2562926", "ドイツ", "オペル / ボクスホール (GM 傘下)", "オペル / ボクスホール", kMarket, "不明", "不明"},
+};
+// clang-format on
+
 // The fields of GM's own codes for positions 4 to 8 (both VIN systems).
 constexpr Field kGmCodeFields[] = {
     Field::Label_45C,  Field::Label_6C,   Field::Label_7C,   Field::Label_8_1C,
@@ -107,5 +140,48 @@ TEST(OtherMakersVins, ShowNoGmMeaningInTheFieldsOfGmsCodes)
         for (const Field field : kGmCodeFields)
             EXPECT_TRUE(showsNoGmMeaning(shipped.form.text(field))) << fieldName(field) << ": "
                                                                       << shipped.form.text(field);
+    }
+}
+
+TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
+{
+    for (const MarketVin& c : kMarketVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
+        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
+        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
+        EXPECT_EQ(form.text(Field::LabelVinSystem), c.system);
+        EXPECT_EQ(form.text(Field::Label_10C), c.year);
+        EXPECT_EQ(form.text(Field::Label_11C), c.plant);
+        for (const Field field : kGmCodeFields)
+            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+    }
+}
+
+// A make and maker that positions 4 to 8 and 11 decide within a WMI. The VINs are
+// made from vPIC's patterns (serial 100001, check digit computed), not real: W0V
+// with F8 in positions 4-5 and plant 4 is vPIC's Opel Ampera-e, which GM built in
+// Orion; the same VIN with another plant is an Opel Automobile VIN of 2018, the
+// company PSA bought from GM. LSG with J in position 5 and K in 6 is vPIC's Trax
+// and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet.
+TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
+{
+    struct Case {
+        std::string_view vin, maker, make;
+    };
+    constexpr Case kCases[] = {
+        {"W0VF86E09J4100001", "ゼネラルモーターズ (GM 米国製, オペル向け)", "オペル (GM 米国製: アンペラ-e)"},
+        {"W0VF86E07JA100001", "オペル / ボクスホール", "オペル / ボクスホール"},
+        {"LSG1JKEB3KS100001", "上海 GM (上海汽車・GM 合弁)", "シボレー (上海 GM 製: トラックス・トラッカー)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(shipped.form.text(Field::LabelMAKE), c.make);
     }
 }
