@@ -43,8 +43,8 @@
 
 #include "Main.h"
 #include "generated_lookup.h"
-#include "lookup.h"
-#include "vin.h"
+#include "decoder.h"
+#include "platform.h"
 
 using namespace zodavavi;
 

@@ -7,8 +7,34 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "rules.h"
 
 namespace zodavavi::bench {
+
+// The sections a decoding reads: the program's own table, with the trucks'
+// sections before the cars' (so the last asked section, "11", ends the file).
+inline std::vector<std::string_view> askedSections()
+{
+    std::vector<std::string_view> before; // read by both systems, ahead of the first of one system's
+    std::vector<std::string_view> cars;
+    std::vector<std::string_view> trucks;
+    std::vector<std::string_view> after;
+    for (const SectionRule& rule : sectionRules()) {
+        if (rule.readBy == ReadBy::Car)
+            cars.push_back(rule.name);
+        else if (rule.readBy == ReadBy::Truck)
+            trucks.push_back(rule.name);
+        else
+            (cars.empty() && trucks.empty() ? before : after).push_back(rule.name);
+    }
+    std::vector<std::string_view> names = before;
+    names.insert(names.end(), trucks.begin(), trucks.end());
+    names.insert(names.end(), cars.begin(), cars.end());
+    names.insert(names.end(), after.begin(), after.end());
+    return names;
+}
 
 // A code page 932 lookup file of about `targetBytes`: the 24 sections a decoding
 // may ask, spread evenly among filler sections of the same shape, the last asked
@@ -20,9 +46,7 @@ namespace zodavavi::bench {
 // gives every filler section a condition, so a decoding chooses among them all.
 inline std::string generateLookupFile(std::size_t targetBytes, bool conditional = false)
 {
-    static constexpr std::string_view kAsked[] = {
-        "1", "2", "3", "VIN_SYSTEM", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
-        "8B_4", "8B_6", "45", "6", "7", "8_1", "8_2", "8_3", "8_4", "8_6", "10", "11"};
+    const std::vector<std::string_view> askedNames = askedSections();
     static constexpr std::string_view kAllKeys = "1GJ25MW8ABCDEFHKLNPRSTUVXYZ034679";
     // "日本製 乗用車 4ドア セダン" and "表示能力ソフト (ー)" in code page 932, trail bytes 0x5C and 0x5B included.
     static constexpr std::string_view kValues[] = {
@@ -50,12 +74,12 @@ inline std::string generateLookupFile(std::size_t targetBytes, bool conditional 
     };
     std::string file = "; generated for the benchmark\r\n";
     std::size_t filler = 0;
-    for (std::size_t i = 0; i < std::size(kAsked); ++i) {
-        std::string asked = section(kAsked[i], i);
+    for (std::size_t i = 0; i < askedNames.size(); ++i) {
+        std::string asked = section(askedNames[i], i);
         if (conditional)
-            asked = section(std::string(kAsked[i]) + " 10=BCDEF", i + 1) +
-                    section(std::string(kAsked[i]) + " 3=1 10=VWX", i) + asked;
-        const std::size_t end = targetBytes * (i + 1) / std::size(kAsked);
+            asked = section(std::string(askedNames[i]) + " 10=BCDEF", i + 1) +
+                    section(std::string(askedNames[i]) + " 3=1 10=VWX", i) + asked;
+        const std::size_t end = targetBytes * (i + 1) / askedNames.size();
         while (file.size() + asked.size() < end)
             file += section(std::string("S").append(std::to_string(100000 + filler)).append(conditional ? " 10=W" : ""),
                             filler),
@@ -73,9 +97,7 @@ inline std::string generateLookupFile(std::size_t targetBytes, bool conditional 
 // quoted or padded. Seeded, so two runs write the same file.
 inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned seed)
 {
-    static constexpr std::string_view kAsked[] = {
-        "1", "2", "3", "VIN_SYSTEM", "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3",
-        "8B_4", "8B_6", "45", "6", "7", "8_1", "8_2", "8_3", "8_4", "8_6", "10", "11"};
+    const std::vector<std::string_view> askedNames = askedSections();
     static constexpr std::string_view kVin = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
     std::mt19937 random(seed);
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
@@ -86,7 +108,7 @@ inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned see
     };
     std::string file = "; generated for the benchmark\n";
     for (std::size_t s = 0; file.size() < targetBytes; ++s) {
-        const std::string_view base = kAsked[pick(std::size(kAsked))];
+        const std::string_view base = askedNames[pick(askedNames.size())];
         std::string name(base);
         if (pick(3) != 0) { // conditional
             const std::size_t conditions = 1 + pick(3);

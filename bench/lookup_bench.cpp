@@ -36,9 +36,8 @@
 #include <unistd.h>
 
 #include "Main.h"
-#include "compiled_lookup.h"
+#include "decoder.h"
 #include "generated_lookup.h"
-#include "lookup.h"
 
 using namespace zodavavi;
 using zodavavi::bench::generateLookupFile;
@@ -145,14 +144,11 @@ int main(int argc, char** argv)
             perByte(state);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("decode_file_recompile/" + s.label).c_str(), [&s, perByte](benchmark::State& state) {
-            NullHost host;
-            TMainForm form(host);
-            form.setInputText(kVin);
             for (auto _ : state) {
                 if (!lookupFileExists(s.path))
                     std::abort();
-                TIniFile ini(s.path);
-                form.DecodeVIN(ini);
+                const Lookup lookup = Lookup::fromFile(s.path);
+                benchmark::DoNotOptimize(decode(lookup, kVin).texts);
             }
             perByte(state);
         })->Unit(benchmark::kMicrosecond);
@@ -166,20 +162,16 @@ int main(int argc, char** argv)
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("compile/" + s.label).c_str(), [&s, perByte](benchmark::State& state) {
             for (auto _ : state) {
-                TIniFile ini = TIniFile::fromBytes(s.bytes);
-                benchmark::DoNotOptimize(&ini.compiled());
+                const Lookup lookup = Lookup::fromBytes(s.bytes);
+                benchmark::DoNotOptimize(&lookup);
             }
             perByte(state);
         })->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("decode_compiled/" + s.label).c_str(), [&s](benchmark::State& state) {
-            NullHost host;
-            TMainForm form(host);
-            form.setInputText(kVin);
-            TIniFile ini = TIniFile::fromBytes(s.bytes);
-            const CompiledLookup& table = ini.compiled();
+            const Lookup lookup = Lookup::fromBytes(s.bytes);
             for (auto _ : state) {
-                form.DecodeVIN(table);
-                benchmark::DoNotOptimize(form.text(Field::Label_11C));
+                const Decoding decoding = decode(lookup, kVin);
+                benchmark::DoNotOptimize(decoding.texts);
             }
         })->Unit(benchmark::kNanosecond);
     }

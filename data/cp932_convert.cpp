@@ -17,7 +17,6 @@
 
 #include "platform.h"
 #include "utf8.h"
-#include "vin.h"
 
 using namespace zodavavi;
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Feeds any bytes to the lookup-file reader as the content of the file and asks
-// any section and key, plus every section a decoding asks.
+// Feeds any bytes to the reference reader (the profile API) as the content of
+// the file and asks any section and key, plus every section a decoding asks.
 //
 // Input: section NUL key NUL file-bytes. A missing NUL leaves the names empty,
 // so every input is usable and the seeds stay readable.
@@ -15,19 +15,13 @@
 #include <string>
 #include <string_view>
 
-#include "Main.h"
-#include "lookup.h"
-#include "sections.h"
+#include "reference_reader.h"
+#include "rules.h"
 #include "utf8.h"
 
 namespace {
 
 constexpr std::string_view kDefault = "\x01<default>";
-
-// Every section a decoding asks, in both VIN systems.
-constexpr std::string_view kDecodingSections[] = {
-    "1", "2", "3", "VIN_SYSTEM", "45", "6", "7", "8_1", "8_2", "8_3", "8_4", "8_6",
-    "4_1", "4_2", "5", "6B", "7B", "8B_1", "8B_2", "8B_3", "8B_4", "8B_6", "10", "11"};
 
 // A value of at most kMaxValueBytes code page 932 bytes: no character there takes
 // more than three bytes of UTF-8 (half-width katakana and the mark of an invalid byte).
@@ -92,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The sections of a decoding, asked with the fuzzed key and keys of the
     // sample VIN, in both readers.
-    for (std::string_view name : kDecodingSections) {
+    for (const zodavavi::SectionRule& rule : zodavavi::sectionRules()) {
+        const std::string_view name = rule.name;
         for (std::string_view asked : {key, std::string_view("1"), std::string_view("JS"),
                                        std::string_view("M"), std::string_view("W")}) {
             const std::string value = located.ReadString(name, asked, kDefault);
@@ -100,17 +95,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(plain.ReadString(name, asked, kDefault) == value);
         }
     }
-    // A decoding of the fuzzed key as a VIN through the fuzzed file, conditional
-    // sections and all: every field it writes is valid text.
-    struct NullHost : zodavavi::FormHost {
-        void showMessage(std::string_view) override {}
-        void moveFocus(zodavavi::FocusTarget) override {}
-        void setClipboardText(std::string_view) override {}
-    } host;
-    zodavavi::TMainForm form(host);
-    form.setInputText(key);
-    form.DecodeVIN(located);
-    for (const zodavavi::Field field : zodavavi::allFields())
-        require(zodavavi::isValidUtf8(form.text(field)));
     return 0;
 }

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 """Writes the seed corpora of the fuzz targets from the test fixtures.
 
-Run from anywhere; rewrites fuzz/corpus/lookup and fuzz/corpus/form. A lookup seed
-is section NUL key NUL file-bytes; a form seed is raw material for the command
-sequence (VIN texts the tests use).
+Run from anywhere; rewrites fuzz/corpus/lookup, fuzz/corpus/form and
+fuzz/corpus/decode. A lookup seed is section NUL key NUL file-bytes; a form seed
+is raw material for the command sequence (VIN texts the tests use); a decode
+seed is VIN NUL file-bytes.
 """
 import pathlib
 
@@ -61,6 +62,20 @@ FORM = [
 ]
 
 
+# (name, VIN, lookup seed whose file it decodes through)
+DECODE = [
+    ("tagged-car", "1G1JS52MXW8904713", "tagged-car"),
+    ("tagged-truck", "1GCEK14TXXE123456", "tagged-truck"),
+    ("conditional", "1G1JS52MXW8904713", "conditional"),
+    ("conditional-truck", "2GCEK13T661195420", "conditional"),
+    ("cp932", "1G1JS52MXW8904713", "cp932-trail-backslash"),
+    ("utf16", "1G1JS52MXW8904713", "utf16"),
+    ("long-value", "1G1JS52MXW8904713", "long-value"),
+    ("wide", "１Ｇ１ｊｓ５２ｍＸＷ８９０４７１３", "tagged-car"),
+    ("unchecked", "!1G1JS52M0W8904713", "tagged-car"),
+]
+
+
 def write(folder, name, data):
     folder.mkdir(parents=True, exist_ok=True)
     (folder / name).write_bytes(data)
@@ -70,3 +85,6 @@ for name, section, key, data in LOOKUP:
     write(here / "corpus" / "lookup", name, section.encode() + b"\0" + key.encode() + b"\0" + data)
 for name, data in FORM:
     write(here / "corpus" / "form", name, data)
+files = {name: data for name, _, _, data in LOOKUP}
+for name, vin, lookup in DECODE:
+    write(here / "corpus" / "decode", name, vin.encode() + b"\0" + files[lookup])

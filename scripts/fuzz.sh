@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang (AddressSanitizer and UBSan on) and runs
-# each for a bounded time, both at once. Usage: scripts/fuzz.sh [seconds-per-target]
+# each for a bounded time, all at once. Usage: scripts/fuzz.sh [seconds-per-target]
 # (default 60). The corpus each run grows is kept in the build directory, so
 # repeated or longer runs go on from where the last one stopped. A crash, a
 # failed check or a hang fails the script and leaves the input that caused it
@@ -18,7 +18,8 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 cmake --build "$build"
 
 artifacts="$build/fuzz-artifacts"
-mkdir -p "$artifacts" "$build/fuzz-corpus/lookup" "$build/fuzz-corpus/form" "$build/fuzz-seeds/lookup"
+mkdir -p "$artifacts" "$build/fuzz-corpus/lookup" "$build/fuzz-corpus/form" "$build/fuzz-corpus/decode" \
+    "$build/fuzz-seeds/lookup"
 # The shipped lookup file is a seed too, when the build made it.
 if [ -f "$build/zodavavi.ini" ]; then
     cp "$build/zodavavi.ini" "$build/fuzz-seeds/lookup/shipped.ini"
@@ -36,9 +37,12 @@ run lookup_fuzzer 65536 fuzz/corpus/lookup "$build/fuzz-seeds/lookup" &
 lookup_pid=$!
 run form_fuzzer 4096 fuzz/corpus/form &
 form_pid=$!
+# The compiled table against the reference reader, on any file and any VIN.
+run decode_fuzzer 65536 fuzz/corpus/decode &
+decode_pid=$!
 
 status=0
-for target in lookup_fuzzer form_fuzzer; do
+for target in lookup_fuzzer form_fuzzer decode_fuzzer; do
     pid_var=${target%_fuzzer}_pid
     if wait "${!pid_var}"; then
         echo "$target: $(grep -E '^stat::number_of_executed_units' "$build/$target.log" | awk '{print $2}') inputs in ${seconds} s, no failure"

@@ -12,7 +12,10 @@
 #include <emmintrin.h>
 #endif
 
+#include "Main.h"
+#include "ascii.h"
 #include "console.h"
+#include "input_field.h"
 #include "utf8.h"
 
 namespace zodavavi::cli {
@@ -32,12 +35,6 @@ std::optional<Format> formatNamed(std::string_view name)
 
 // ---------------------------------------------------------------------------
 // Standard input
-
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-} // namespace
 
 bool LineSource::fill()
 {
@@ -106,25 +103,14 @@ bool LineSource::next(std::string& line)
 }
 
 // ---------------------------------------------------------------------------
-// Decoding
+// The input field's text
 
-Decoder::Decoder(const std::filesystem::path& lookupFile)
-    : m_lookup(lookupFile), m_form(*this, [lookupFile] { return lookupFile; })
+std::string_view InputVin::take(std::string_view input)
 {
-}
-
-Decoded Decoder::decode(std::string_view input)
-{
-    m_message.clear();
-    m_form.setInputText(input);
-    Decoded result;
-    if (!m_form.CheckVIN()) {
-        result.message = std::move(m_message);
-        return result;
-    }
-    m_form.DecodeVIN(m_lookup);
-    result.ok = true;
-    return result;
+    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(input, m_buffer))
+        return *ascii;
+    m_other = normalizeVinInput(input);
+    return m_other;
 }
 
 // ---------------------------------------------------------------------------
@@ -144,12 +130,6 @@ void appendHex4(std::string& out, unsigned value)
 }
 
 } // namespace
-
-std::string_view jsonKey(Field value)
-{
-    const CaptionedField* row = rowOf(value);
-    return row ? row->jsonKey : std::string_view{};
-}
 
 void appendCsvField(std::string& out, std::string_view text)
 {
@@ -229,6 +209,12 @@ void appendTsvField(std::string& out, std::string_view text)
 void appendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
+    appendJsonEscaped(out, text);
+    out += '"';
+}
+
+void appendJsonEscaped(std::string& out, std::string_view text)
+{
     for (std::size_t pos = 0; pos < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[pos]);
         if (c >= 0x80) {
@@ -256,7 +242,6 @@ void appendJsonString(std::string& out, std::string_view text)
                 out += static_cast<char>(c);
         }
     }
-    out += '"';
 }
 
 Writer::Writer(std::FILE* out, Format format, bool crlf)
@@ -291,61 +276,74 @@ void Writer::begin()
     endLine();
 }
 
-void Writer::write(const Decoded& result, const TMainForm& form)
+void Writer::write(std::string_view vin, const Decoding& decoding)
 {
-    // A value field of a VIN that failed the check still holds the previous
-    // VIN's text: only the VIN itself belongs to this record.
-    const auto value = [&](Field field) -> std::string_view {
-        return result.ok || field == Field::EditVIN ? std::string_view(form.text(field)) : std::string_view{};
-    };
+    const bool ok = decoding.checked;
     switch (m_format) {
     case Format::Text: {
-        if (!result.ok)
+        if (!ok)
             return; // reported on standard error
         if (m_records++ > 0)
             endLine(); // an empty line between VINs
-        const std::string copy = form.copyText();
-        // The copy text ends every line with CR LF; inner line breaks are bare LF.
-        std::string_view rest = copy;
-        for (std::size_t end; (end = rest.find("\r\n")) != std::string_view::npos;) {
-            m_line.append(rest.substr(0, end));
-            endLine();
-            rest.remove_prefix(end + 2);
-        }
-        m_line.append(rest);
+        // The copy text, each line ended as asked; inner line breaks are bare LF.
+        appendCopyText(m_line, [&](std::string& out, Field field) {
+            decoding.text(field).forEachPiece([&](std::string_view line) { out.append(line); },
+                                              [&] { out.push_back('\n'); });
+        }, m_lineEnd);
         put(m_line);
         m_line.clear();
         return;
     }
     case Format::Tsv:
-    case Format::Csv: {
-        const auto append = m_format == Format::Tsv ? appendTsvField : appendCsvField;
-        const char separator = m_format == Format::Tsv ? '\t' : ',';
+        // A value field of a VIN that failed the check is empty: only the VIN
+        // itself belongs to its record.
         for (const CaptionedField& column : captionedFields()) {
-            append(m_line, value(column.value));
-            m_line += separator;
+            if (ok)
+                decoding.text(column.value).forEachPiece([&](std::string_view line) { appendTsvField(m_line, line); },
+                                                         [&] { m_line += "\\n"; });
+            else if (column.value == Field::EditVIN)
+                appendTsvField(m_line, vin);
+            m_line += '\t';
         }
-        m_line += result.ok ? "ok" : "wrong";
-        m_line += separator;
-        append(m_line, result.message);
+        m_line += ok ? "ok\t" : "wrong\t";
+        if (!ok)
+            appendTsvField(m_line, kWrongVinMessage);
         endLine();
         return;
-    }
+    case Format::Csv:
+        for (const CaptionedField& column : captionedFields()) {
+            if (ok)
+                appendCsvField(m_line, decoding.text(column.value).joined());
+            else if (column.value == Field::EditVIN)
+                appendCsvField(m_line, vin);
+            m_line += ',';
+        }
+        m_line += ok ? "ok," : "wrong,";
+        if (!ok)
+            appendCsvField(m_line, kWrongVinMessage);
+        endLine();
+        return;
     case Format::Json: {
         m_line += '{';
         for (const CaptionedField& column : captionedFields()) {
             m_line += '"';
             m_line += column.jsonKey;
             m_line += "\":";
-            if (result.ok || column.value == Field::EditVIN)
-                appendJsonString(m_line, value(column.value));
-            else
+            if (ok) {
+                m_line += '"';
+                decoding.text(column.value).forEachPiece([&](std::string_view line) { appendJsonEscaped(m_line, line); },
+                                                         [&] { m_line += "\\n"; });
+                m_line += '"';
+            } else if (column.value == Field::EditVIN) {
+                appendJsonString(m_line, vin);
+            } else {
                 m_line += "null";
+            }
             m_line += ',';
         }
-        m_line += result.ok ? "\"check\":\"ok\",\"message\":null}" : "\"check\":\"wrong\",\"message\":";
-        if (!result.ok) {
-            appendJsonString(m_line, result.message);
+        m_line += ok ? "\"check\":\"ok\",\"message\":null}" : "\"check\":\"wrong\",\"message\":";
+        if (!ok) {
+            appendJsonString(m_line, kWrongVinMessage);
             m_line += '}';
         }
         endLine();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Decoding many VINs on the command line: where the VINs come from, how each goes
-// through the main form exactly as in the window, and the output formats.
+// Decoding many VINs on the command line: where the VINs come from, how each is
+// taken as the window's input field would hold it, and the output formats.
 #pragma once
 
 #include <array>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "Main.h"
+#include "decoder.h"
 
 namespace zodavavi::cli {
 
@@ -45,33 +45,16 @@ private:
     bool m_failed = false;
 };
 
-// What one VIN gave: the form's value fields after the Enter command's check and
-// decoding, or the check's message.
-struct Decoded {
-    bool ok = false;
-    std::string message; // the wrong-VIN message when !ok
-};
-
-// The main form without a window, decoding one VIN after another through one
-// reader of the lookup file, so the file is read once for the whole run. What the
-// form would show in a message box is kept as the message.
-class Decoder : private FormHost {
+// A VIN as the window's input field holds what it is given (input_field.h),
+// kept without allocating for the usual input.
+class InputVin {
 public:
-    explicit Decoder(const std::filesystem::path& lookupFile);
-
-    // The input field's rules, CheckVIN and, when it passes, DecodeVIN.
-    Decoded decode(std::string_view input);
-
-    const TMainForm& form() const { return m_form; }
+    // The text the field would hold for `input`; valid until the next call.
+    std::string_view take(std::string_view input);
 
 private:
-    void showMessage(std::string_view text) override { m_message = text; }
-    void moveFocus(FocusTarget) override {}
-    void setClipboardText(std::string_view) override {}
-
-    TIniFile m_lookup;
-    TMainForm m_form;
-    std::string m_message;
+    std::array<char, kMaxVinLength> m_buffer{};
+    std::string m_other; // for input that is not ASCII of at most 17 bytes
 };
 
 // Writes the decoded VINs in one format. Records go to a C stream; errors show in
@@ -82,7 +65,8 @@ public:
 
     // The header row, for the formats that have one.
     void begin();
-    void write(const Decoded& result, const TMainForm& form);
+    // One VIN's record: the VIN as the input field holds it, and its decoding.
+    void write(std::string_view vin, const Decoding& decoding);
 
 private:
     void put(std::string_view text);
@@ -95,9 +79,6 @@ private:
     std::string m_line; // reused for every record
 };
 
-// The stable English name of a value field in JSON output ("vin", "country", ...).
-std::string_view jsonKey(Field value);
-
 // RFC 4180: a field with a comma, a quote or a line break is enclosed in quotes,
 // its quotes doubled.
 void appendCsvField(std::string& out, std::string_view text);
@@ -105,5 +86,7 @@ void appendCsvField(std::string& out, std::string_view text);
 void appendTsvField(std::string& out, std::string_view text);
 // A JSON string with its quotes; invalid UTF-8 becomes U+FFFD.
 void appendJsonString(std::string& out, std::string_view text);
+// The same without the quotes, for a string written in pieces.
+void appendJsonEscaped(std::string& out, std::string_view text);
 
 } // namespace zodavavi::cli

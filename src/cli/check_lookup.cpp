@@ -10,50 +10,15 @@
 
 #include "ascii.h"
 #include "console.h"
-#include "lookup.h"
+#include "decoder.h"
 #include "platform.h"
-#include "section_table.h"
-#include "sections.h"
-#include "vin.h"
+#include "utf8.h"
 
 namespace zodavavi::cli {
 
 namespace {
 
 constexpr int kSystemPosition = 3;
-
-// Why no VIN can hold `key` in a section of this rule, or empty when one can.
-std::string keyProblem(const SectionRule& rule, std::string_view key)
-{
-    const std::size_t length = splitCharacters(key).size();
-    if (rule.keyedBySystem()) {
-        if (key == "1" || key == "2")
-            return {};
-        return "no VIN can hold it: the section is read with the VIN system number, \"1\" or \"2\"";
-    }
-    const auto keyLength = static_cast<std::size_t>(rule.keyLength);
-    if (length != keyLength) {
-        return "no VIN can hold it: " + std::to_string(length) + (length == 1 ? " character" : " characters") +
-               " where the section is read with " + std::to_string(keyLength);
-    }
-    for (const char c : key) {
-        const char upper = asciiUpper(c);
-        if (upper == 'I' || upper == 'O' || upper == 'Q')
-            return "no VIN can hold it: VINs hold no I, O or Q";
-        if (!isVinCharacter(upper))
-            return "no VIN can hold it: VINs hold only digits and the letters A to Z";
-    }
-    // Every character is a VIN character now, one byte each.
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        const int position = rule.firstPosition + static_cast<int>(i);
-        if (!vinHoldsAt(position, asciiUpper(key[i])))
-            return "no VIN can hold it: " + std::string(positionRuleOf(position));
-    }
-    const std::string upper = asciiUpperCase(key);
-    if (upper != key)
-        return "it is lower case; VINs are upper case (the key is read as \"" + upper + "\")";
-    return {};
-}
 
 // Why a conditional section is never read although its name and conditions are
 // sound: a condition on position 3 that rules out the only VIN system reading it.
@@ -105,13 +70,13 @@ public:
         print(line, message);
     }
 
-    void line(const TIniFile::ScannedLine& scanned)
+    void line(const LookupLine& scanned)
     {
         textProblems(scanned);
         switch (scanned.kind) {
-        case TIniFile::ScannedLine::Kind::Header: header(scanned); break;
-        case TIniFile::ScannedLine::Kind::Key: key(scanned); break;
-        case TIniFile::ScannedLine::Kind::Other: other(scanned); break;
+        case LookupLine::Kind::Header: header(scanned); break;
+        case LookupLine::Kind::Key: key(scanned); break;
+        case LookupLine::Kind::Other: other(scanned); break;
         }
     }
 
@@ -127,12 +92,12 @@ private:
         // The message ends at a NUL a quoted text from the file may hold.
         writeText(m_out, std::string(m_name) + ":" + std::to_string(line) + ": " + message.c_str() + "\n");
     }
-    void textProblems(const TIniFile::ScannedLine& scanned)
+    void textProblems(const LookupLine& scanned)
     {
         if (scanned.invalidText)
             problem(scanned.number, "bytes that are not valid " + m_encoding + " text (read as \"・\")");
         if (!scanned.holdsInCp932) {
-            const std::string text = scanned.kind == TIniFile::ScannedLine::Kind::Key
+            const std::string text = scanned.kind == LookupLine::Kind::Key
                                          ? scanned.name + "=" + scanned.value
                                          : scanned.name;
             // Appended, not "\"" + temporary: GCC 12 at -O3 falsely reports -Wrestrict there.
@@ -142,7 +107,7 @@ private:
         }
     }
 
-    void header(const TIniFile::ScannedLine& scanned)
+    void header(const LookupLine& scanned)
     {
         m_open = Open{scanned.name, nullptr, {}};
         m_inSection = true;
@@ -172,7 +137,7 @@ private:
         m_open.rule = rule;
     }
 
-    void key(const TIniFile::ScannedLine& scanned)
+    void key(const LookupLine& scanned)
     {
         const std::size_t line = scanned.number;
         const std::string shown = "\"" + scanned.name + "\"";
@@ -189,15 +154,15 @@ private:
                               ", wins");
             return;
         }
-        if (const std::string why = keyProblem(*m_open.rule, scanned.name); !why.empty())
-            problem(line, "key " + shown + where + ": " + why);
+        if (const std::optional<KeyFault> fault = keyFault(*m_open.rule, scanned.name))
+            problem(line, "key " + shown + where + ": " + describeKeyFault(*fault, *m_open.rule, scanned.name));
         if (scanned.valueCut)
             problem(line, "the value of " + shown + where + " is " + std::to_string(scanned.valueBytes) +
                               " bytes in code page 932; only the first " + std::to_string(kMaxValueBytes) +
                               " are read");
     }
 
-    void other(const TIniFile::ScannedLine& scanned)
+    void other(const LookupLine& scanned)
     {
         const std::string_view text = scanned.name; // the trimmed line
         if (text.empty() || text.front() == ';')
@@ -255,9 +220,9 @@ std::optional<std::size_t> checkLookupFile(const std::filesystem::path& path, st
                                " MB; the program reads none of it");
         return checker.problems();
     }
-    TIniFile reader(path);
-    checker.setEncoding(reader.encodingName());
-    reader.scan([&](const TIniFile::ScannedLine& line) { checker.line(line); });
+    const Lookup lookup = Lookup::fromFile(path);
+    checker.setEncoding(lookup.encodingName());
+    lookup.scanLines([&](const LookupLine& line) { checker.line(line); });
     return checker.problems();
 }
 

@@ -15,11 +15,12 @@
 #include <getopt.h>
 
 #include "Main.h"
+#include "ascii.h"
 #include "batch.h"
 #include "check_lookup.h"
 #include "console.h"
-#include "lookup.h"
-#include "section_table.h"
+#include "decoder.h"
+#include "platform.h"
 
 using namespace zodavavi;
 using namespace zodavavi::cli;
@@ -89,14 +90,6 @@ int usageError(const std::string& message)
     writeText(stderr, text + "Try '" + std::string(kProgram) + " --help' for more information.\n");
     flushText(stderr);
     return kFailure;
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::filesystem::path defaultLookupFile()
@@ -195,21 +188,23 @@ int decodeAll(const Options& options)
     }
 
     const Format format = options.format.value_or(vins.size() == 1 ? Format::Text : Format::Tsv);
-    Decoder decoder(lookup);
+    // The file is read and compiled once for the whole run.
+    const Lookup table = Lookup::fromFile(lookup);
     Writer writer(stdout, format, options.crlf);
     writer.begin();
 
     int status = kAllDecoded;
-    const auto decodeOne = [&](std::string_view input) {
-        const Decoded result = decoder.decode(input);
-        if (!result.ok) {
+    InputVin input;
+    const auto decodeOne = [&](std::string_view given) {
+        const std::string_view vin = input.take(given);
+        const Decoding decoding = decode(table, vin);
+        if (!decoding.checked) {
             status = kSomeWrong;
             if (format == Format::Text)
                 // The VIN as the field holds it, up to a NUL the input may have held.
-                printError(decoder.form().text(Field::EditVIN).c_str() + std::string(": ") +
-                           terminalText(result.message));
+                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
         }
-        writer.write(result, decoder.form());
+        writer.write(vin, decoding);
         return !textFailed(stdout);
     };
 
@@ -220,11 +215,11 @@ int decodeAll(const Options& options)
                 break;
         }
     } else {
-        LineSource input;
+        LineSource lines;
         std::string line;
-        while (going && input.next(line))
+        while (going && lines.next(line))
             going = decodeOne(line);
-        if (input.failed()) {
+        if (lines.failed()) {
             printError(std::string("cannot read standard input: ") + std::strerror(errno));
             return finish(kFailure);
         }

@@ -7,13 +7,13 @@
 #include <array>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "fields.h"
-#include "lookup.h"
-#include "vin.h"
+#include "decoder.h"
+#include "form.h"
+#include "input_field.h"
 
 namespace zodavavi {
 
@@ -25,7 +25,6 @@ enum class FocusTarget { EditVIN, ButInput };
 inline constexpr std::string_view kApplicationTitle = "VIN Zodavavi";
 
 inline constexpr std::string_view kSampleVin = "1G1js52mXW8904713";
-inline constexpr std::string_view kFallbackText = "不明";
 inline constexpr std::string_view kNoLookupFileMessage = "Iniファイルがありません";
 inline constexpr std::string_view kWrongVinMessage =
     "VINが間違っています。下記を参考にもう一度入力してください。\r\n\n"
@@ -70,21 +69,18 @@ public:
     void Button2Click();
     // ToClipBoard: puts copyText() on the clipboard in one write.
     void ButClipClick();
+    // The command of a button: what both windows call on its click.
+    void click(Button button);
 
     // True when character 9 of EditVIN is the right check character; otherwise
     // shows the wrong-VIN message and returns false.
     bool CheckVIN();
-    // Fills the value fields and the switched captions from the lookup file;
-    // shows the missing-file message when there is none. The file is read at
-    // every call; it is compiled again only when its bytes differ from the last
-    // call's, so an edit takes effect at the next decoding.
+    // Enables ButClip, then fills the value fields and the switched captions
+    // from the lookup file (decode()); shows the missing-file message when there
+    // is none. The file is read at every call; it is loaded again only when its
+    // bytes differ from the last call's, so an edit takes effect at the next
+    // decoding.
     void DecodeVIN();
-    // The same decoding of EditVIN through a reader already open (no existence
-    // test, no message), so that many decodings share one reading and one
-    // compilation of the file.
-    void DecodeVIN(TIniFile& lookup);
-    // The same decoding from a compiled table.
-    void DecodeVIN(const CompiledLookup& lookup);
 
     // The 15 lines of caption and value, each ended by CR LF, from what the fields hold now.
     std::string copyText() const;
@@ -96,8 +92,8 @@ private:
     LookupPathSource m_lookupPath;
     std::array<std::string, kFieldCount> m_texts;
     bool m_butClipEnabled = false;
-    // The reader of the lookup file's bytes at the last decoding, with its compilation.
-    std::unique_ptr<TIniFile> m_lookup;
+    // The lookup file as the last decoding loaded it.
+    std::optional<Lookup> m_lookup;
 };
 
 } // namespace zodavavi

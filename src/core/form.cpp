@@ -86,13 +86,13 @@ constexpr std::array<ControlDescription, 50> kControls = {{
     {.name = "EditVIN", .kind = ControlKind::Edit, .geometry = {140, 48, 189, 24},
      .font = FontDescription{"Arial", 15, true}, .tabOrder = 0},
     {.name = "ButInput", .kind = ControlKind::Button, .geometry = {328, 48, 41, 25}, .text = "Enter",
-     .tabOrder = 1, .isDefault = true},
+     .tabOrder = 1, .isDefault = true, .button = Button::ButInput},
     memo("LabelVinSystem", {140, 76, 353, 33}, 2),
     memo("Label_7C", {140, 240, 353, 33}, 3),
     {.name = "Button2", .kind = ControlKind::Button, .geometry = {372, 48, 41, 25}, .text = "Test",
-     .hint = "ここ押すと、Zuboのカマロ君のVINが入力されます(^_^;", .tabOrder = 4},
+     .hint = "ここ押すと、Zuboのカマロ君のVINが入力されます(^_^;", .tabOrder = 4, .button = Button::Button2},
     {.name = "ButClip", .kind = ControlKind::Button, .geometry = {416, 48, 77, 25}, .text = "ToClipBoard",
-     .hint = "VIN内容をクリップボードにコピーします", .tabOrder = 5, .enabled = false},
+     .hint = "VIN内容をクリップボードにコピーします", .tabOrder = 5, .enabled = false, .button = Button::ButClip},
 }};
 
 constexpr FormDescription kMainForm{
@@ -132,6 +132,13 @@ const ControlDescription& controlOf(Field field)
 {
     // Every field's control is in the table (tested), so this finds one.
     return *findControl(fieldName(field));
+}
+
+const ControlDescription& controlOf(Button button)
+{
+    // Every button's control is in the table (tested), so this finds one.
+    return *std::find_if(kControls.begin(), kControls.end(),
+                         [button](const ControlDescription& control) { return control.button == button; });
 }
 
 } // namespace zodavavi

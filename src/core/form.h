@@ -24,6 +24,9 @@ enum class ControlKind {
 
 // A font by family name and size. The size is the em height in pixels at the
 // design resolution (96 dpi): 12 px is 9 pt.
+// The form's buttons, each with its command (TMainForm::click).
+enum class Button { ButInput, Button2, ButClip };
+
 struct FontDescription {
     std::string_view family{};
     int pixelSize = 12;
@@ -54,6 +57,7 @@ struct ControlDescription {
     bool enabled = true;   // at start
     bool isDefault = false; // the button that Return presses
     std::string_view frames{}; // a frame: the name of the value it surrounds
+    std::optional<Button> button{}; // a button: which one
 };
 
 struct FormDescription {
@@ -79,5 +83,8 @@ std::optional<Field> fieldOf(const ControlDescription& control);
 
 // The control of a display field. Every field has one.
 const ControlDescription& controlOf(Field field);
+
+// The control of a button. Every button has one.
+const ControlDescription& controlOf(Button button);
 
 } // namespace zodavavi

@@ -161,15 +161,16 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
     edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhPreferUppercase | Qt::ImhNoPredictiveText);
     connect(edit, &QLineEdit::textEdited, this, &MainWindow::inputEdited);
 
-    connect(button("ButInput"), &QPushButton::clicked, this, [this] { m_form.ButInputClick(); });
-    connect(button("Button2"), &QPushButton::clicked, this, [this] { m_form.Button2Click(); });
-    connect(button("ButClip"), &QPushButton::clicked, this, [this] { m_form.ButClipClick(); });
+    for (const ControlDescription& control : description.controls) {
+        if (const std::optional<Button> which = control.button)
+            connect(button(*which), &QPushButton::clicked, this, [this, which] { m_form.click(*which); });
+    }
 
     for (const Field field : allFields())
         showField(field);
     for (const CaptionedField& row : captionedFields())
         describeValueOf(row.caption);
-    button("ButClip")->setEnabled(m_form.isButClipEnabled());
+    button(Button::ButClip)->setEnabled(m_form.isButClipEnabled());
     control(description.initialFocus)->setFocus(Qt::OtherFocusReason);
 }
 
@@ -261,9 +262,9 @@ QWidget* MainWindow::control(std::string_view name) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-QPushButton* MainWindow::button(std::string_view name) const
+QPushButton* MainWindow::button(Button which) const
 {
-    return static_cast<QPushButton*>(control(name));
+    return static_cast<QPushButton*>(control(controlOf(which).name));
 }
 
 MainWindow::~MainWindow()
@@ -280,8 +281,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     // button takes Return itself (autoDefault), the input field passes it on.
     const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (returnKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-        && button("ButInput")->isEnabled()) {
-        button("ButInput")->click();
+        && button(Button::ButInput)->isEnabled()) {
+        button(Button::ButInput)->click();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -303,7 +304,7 @@ void MainWindow::showMessage(std::string_view text)
 
 void MainWindow::moveFocus(FocusTarget target)
 {
-    QWidget* widget = control(target == FocusTarget::EditVIN ? "EditVIN" : "ButInput");
+    QWidget* widget = target == FocusTarget::EditVIN ? m_widgets[index(Field::EditVIN)] : button(Button::ButInput);
     widget->setFocus(Qt::OtherFocusReason);
 }
 
@@ -320,7 +321,7 @@ void MainWindow::fieldChanged(Field field)
 
 void MainWindow::copyButtonEnabled()
 {
-    button("ButClip")->setEnabled(true);
+    button(Button::ButClip)->setEnabled(true);
 }
 
 void MainWindow::showField(Field field)

@@ -47,7 +47,7 @@ private:
 
     void buildControls();
     QWidget* control(std::string_view name) const;
-    QPushButton* button(std::string_view name) const;
+    QPushButton* button(Button which) const;
     void showField(Field field);
     void describeValueOf(Field caption);
     void inputEdited(const QString& text);

@@ -126,7 +126,7 @@ MainWindow::MainWindow(HINSTANCE instance, TMainForm::LookupPathSource lookupPat
 
     for (const Field field : allFields())
         showField(field);
-    EnableWindow(control("ButClip")->hwnd, m_form.isButClipEnabled());
+    EnableWindow(control(controlOf(Button::ButClip).name)->hwnd, m_form.isButClipEnabled());
 }
 
 MainWindow::~MainWindow()
@@ -407,16 +407,10 @@ void MainWindow::command(int id, int notification)
     if (id < controlIdAt(0) || index >= m_controls.size())
         return; // IDOK, IDCANCEL (Escape) and the like: nothing to do
     const Control& item = m_controls[index];
-    const std::string_view name = item.description->name;
-    if (item.description->kind == ControlKind::Button && notification == BN_CLICKED) {
+    if (item.description->button && notification == BN_CLICKED) {
         if (!IsWindowEnabled(item.hwnd))
             return;
-        if (name == "ButInput")
-            m_form.ButInputClick();
-        else if (name == "Button2")
-            m_form.Button2Click();
-        else if (name == "ButClip")
-            m_form.ButClipClick();
+        m_form.click(*item.description->button);
     } else if (item.description->kind == ControlKind::Edit && notification == EN_CHANGE) {
         inputChanged();
     }
@@ -485,7 +479,7 @@ void MainWindow::showMessage(std::string_view text)
 
 void MainWindow::moveFocus(FocusTarget target)
 {
-    SetFocus(control(target == FocusTarget::EditVIN ? "EditVIN" : "ButInput")->hwnd);
+    SetFocus(target == FocusTarget::EditVIN ? controlHwnd(Field::EditVIN) : control(controlOf(Button::ButInput).name)->hwnd);
 }
 
 // One write of the text in Unicode; Windows offers it in the ANSI code page
@@ -518,7 +512,7 @@ void MainWindow::fieldChanged(Field field)
 
 void MainWindow::copyButtonEnabled()
 {
-    EnableWindow(control("ButClip")->hwnd, TRUE);
+    EnableWindow(control(controlOf(Button::ButClip).name)->hwnd, TRUE);
 }
 
 void MainWindow::showField(Field field)

@@ -1,64 +1,46 @@
 // SPDX-License-Identifier: MIT
-// The compiled lookup answers every look-up as the reader itself does. The
-// reference here asks the reader section by section (its section list, then
-// ValueExists and ReadString on each conditional section whose conditions hold,
-// then the plain section), the way the rule is written; the compiled table must
-// give the same text for every section, key and VIN, on files made to hit its
-// corners: many candidates for one key (more than one mask word), conditions on
-// one position twice, malformed and duplicate sections, names and keys in either
-// case, keys a VIN cannot hold, VIN characters no condition can allow.
+// decode() through the compiled table answers every VIN as the reference reader
+// does (reference_reader.h: the profile API, section by section, with the rule
+// of conditional sections written plainly on top), field by field, on files
+// made to hit the table's corners: many candidates for one key (more than one
+// mask word), conditions on one position twice, malformed and duplicate
+// sections, names and keys in either case, keys a VIN cannot hold, VIN
+// characters no condition can allow. The fuzz target decode_fuzzer does the same
+// on any bytes.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "compiled_lookup.h"
-#include "fake_host.h"
-#include "lookup.h"
-#include "section_table.h"
-#include "sections.h"
+#include "decoder.h"
+#include "reference_reader.h"
 
 using namespace zodavavi;
 
 namespace {
 
-std::string referenceLookup(TIniFile& ini, std::string_view section, std::string_view key, std::string_view vin)
+// Every field of both decodings alike; the first that differs as the failure.
+void expectSameDecoding(const std::string& file, const std::string& vin)
 {
-    for (const std::string& name : ini.ReadSections()) {
-        const SectionName parsed = parseSectionName(name);
-        if (!parsed.isConditional() || parsed.base.size() != section.size())
-            continue;
-        bool sameBase = true;
-        for (std::size_t i = 0; i < section.size(); ++i)
-            sameBase = sameBase && std::tolower(static_cast<unsigned char>(parsed.base[i])) ==
-                                       std::tolower(static_cast<unsigned char>(section[i]));
-        if (sameBase && conditionsHold(parsed, vin) && ini.ValueExists(name, key))
-            return ini.ReadString(name, key, kFallbackText);
-    }
-    return ini.ReadString(section, key, kFallbackText);
+    const Lookup lookup = Lookup::fromBytes(file);
+    const Decoding decoding = decode(lookup, vin);
+    TIniFile reference = TIniFile::fromBytes(file);
+    const ReferenceDecoding expected = referenceDecode(reference, vin);
+    ASSERT_EQ(decoding.checked, expected.checked) << vin;
+    if (!expected.checked)
+        return;
+    for (const Field field : allFields())
+        ASSERT_EQ(decoding.text(field).joined(), expected.texts[indexOf(field)])
+            << fieldName(field) << " for " << vin << " in\n" << file;
 }
 
-VinCodes codesOf(std::string_view vin)
+// A VIN of these eight characters, the right check character and these eight;
+// the characters may be wide ones, which count 0.
+std::string validVin(const std::string& first8, const std::string& last8)
 {
-    VinCodes codes;
-    const VinCharacters characters = vinCharacters(vin);
-    for (std::size_t i = 0; i < kMaxVinLength; ++i) {
-        const std::string_view c = characters.at[i];
-        codes.at[i] = c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80 ? static_cast<unsigned char>(c[0]) : 0x80;
-    }
-    return codes;
-}
-
-std::string keyOf(const SectionRule& rule, std::string_view vin)
-{
-    if (rule.keyedBySystem())
-        return vinSystemOf(vinCharacters(vin).at[2]) == VinSystem::Car ? "1" : "2";
-    std::string key;
-    for (int i = 0; i < rule.keyLength; ++i)
-        key += vinCharacters(vin).at[static_cast<std::size_t>(rule.firstPosition - 1 + i)];
-    return key;
+    const std::string any = first8 + "0" + last8; // position 9 weighs nothing
+    return first8 + std::string(1, expectedCheckCharacter(any)) + last8;
 }
 
 // A file of sections of a few of the program's names, with random conditions,
@@ -98,66 +80,47 @@ std::string randomFile(std::mt19937& random, int sections, bool dense)
     return file;
 }
 
-// A VIN of the few characters the files use, and now and then one no condition allows.
+// A VIN of the few characters the files use, and now and then one no condition
+// allows, with its check character right (unless a wide character makes it fail).
 std::string randomVin(std::mt19937& random)
 {
     const std::vector<std::string> characters = {"1", "2", "A", "B", "1", "2", "A", "B", "I", "-", "Ａ"};
-    std::string vin;
-    for (std::size_t i = 0; i < kMaxVinLength; ++i)
-        vin += characters[random() % characters.size()];
-    return vin;
+    std::string first;
+    std::string last;
+    for (std::size_t i = 0; i < 8; ++i) {
+        first += characters[random() % characters.size()];
+        last += characters[random() % characters.size()];
+    }
+    return validVin(first, last);
 }
 
 } // namespace
 
-TEST(CompiledLookup, AnswersEveryLookUpAsTheReaderDoes)
+TEST(CompiledLookup, DecodesEveryVinAsTheReferenceReader)
 {
     std::mt19937 random(15);
     for (const int sections : {5, 40, 300}) {
         for (int file = 0; file < 20; ++file) {
             // Dense files of 300 sections give keys of more than 64 candidates.
             const std::string text = randomFile(random, sections, file % 2 == 1);
-            TIniFile ini = TIniFile::fromBytes(text);
-            const CompiledLookup& compiled = ini.compiled();
-            for (int v = 0; v < 40; ++v) {
-                const std::string vin = randomVin(random);
-                const VinCodes codes = codesOf(vin);
-                for (std::size_t r = 0; r < sectionRules().size(); ++r) {
-                    const SectionRule& rule = sectionRules()[r];
-                    const std::string key = keyOf(rule, vin);
-                    ASSERT_EQ(compiled.find(r, key, codes).value_or(kFallbackText),
-                              referenceLookup(ini, rule.name, key, vin))
-                        << "[" << rule.name << "] key \"" << key << "\" for " << vin << " in\n"
-                        << text;
-                }
-            }
+            for (int v = 0; v < 40; ++v)
+                expectSameDecoding(text, randomVin(random));
         }
     }
 }
 
-// The same through the form, for a VIN of each system, on a code page 932 file
-// whose keys and names hold double-byte characters and a full-width VIN character.
-TEST(CompiledLookup, DecodesLikeTheReaderInCodePage932)
+// The same on a code page 932 file whose keys and names hold double-byte
+// characters and a full-width VIN character, for a VIN of each system.
+TEST(CompiledLookup, DecodesLikeTheReferenceInCodePage932)
 {
     // "[11 10=W]" / "8=工場" / "[1]" / "Ａ=全角" / "[表]" / "8=x" / "[6B]" / "ソ=trail 5C"
     const std::string file = "[11 10=W]\r\n8=\x8D\x48\x8F\xEA\r\n[1]\r\n\x82\x60=\x91\x53\x8A\x70\r\n"
                              "[\x95\x5C]\r\n8=x\r\n[6B]\r\n\x83\x5C=trail 5C\r\n";
-    for (const std::string vin : {"1G1JS52MXW8904713", "ＡGCEK13T6W8195420"}) {
-        FakeHost host;
-        TMainForm form(host);
-        form.setInputText(vin);
-        TIniFile ini = TIniFile::fromBytes(file);
-        form.DecodeVIN(ini);
-        TIniFile reference = TIniFile::fromBytes(file);
-        const std::string text = form.text(Field::EditVIN);
-        EXPECT_EQ(form.text(Field::Label_11C), referenceLookup(reference, "11", keyOf(sectionRules()[23], text), text));
-        EXPECT_EQ(form.text(Field::LabelCountry), referenceLookup(reference, "1", keyOf(sectionRules()[0], text), text));
-    }
-    FakeHost host;
-    TMainForm form(host);
-    form.setInputText("ＡGCEK13T6W8195420");
-    TIniFile ini = TIniFile::fromBytes(file);
-    form.DecodeVIN(ini);
-    EXPECT_EQ(form.text(Field::LabelCountry), "全角");
-    EXPECT_EQ(form.text(Field::Label_11C), "工場");
+    const std::string wide = validVin("ＡGCEK13T", "W8195420");
+    for (const std::string& vin : {std::string("1G1JS52MXW8904713"), wide})
+        expectSameDecoding(file, vin);
+    const Lookup lookup = Lookup::fromBytes(file);
+    const Decoding decoding = decode(lookup, wide);
+    EXPECT_EQ(decoding.text(Field::LabelCountry).joined(), "全角");
+    EXPECT_EQ(decoding.text(Field::Label_11C).joined(), "工場");
 }

@@ -8,7 +8,7 @@
 
 #include "Main.h"
 #include "fake_host.h"
-#include "sections.h"
+#include "decoder.h"
 
 using namespace zodavavi;
 
@@ -67,13 +67,10 @@ namespace {
 // The value the decoding of `vin` shows for character 11 (section "11").
 std::string plantOf(const std::string& file, const std::string& vin = "1G1JS52MXW8904713")
 {
-    FakeHost host;
-    TMainForm form(host);
-    form.setInputText(vin);
-    TIniFile ini = TIniFile::fromBytes(file);
-    form.DecodeVIN(ini);
-    EXPECT_TRUE(host.messages.empty());
-    return form.text(Field::Label_11C);
+    const Lookup lookup = Lookup::fromBytes(file);
+    const Decoding decoding = decode(lookup, vin);
+    EXPECT_TRUE(decoding.checked);
+    return decoding.text(Field::Label_11C).joined();
 }
 
 } // namespace
@@ -116,14 +113,11 @@ TEST(ConditionalSections, ApplyToEverySectionOfBothVinSystems)
 {
     // Character 3 "C" selects VIN system 2: the three-line field takes each line
     // from its own section, each chosen on its own.
-    FakeHost host;
-    TMainForm form(host);
-    form.setInputText("2GCEK13T661195420");
-    TIniFile ini = TIniFile::fromBytes("[4_1]\nE=plain a\n[4_2 1=2]\nE=canada b\n[5 10=6]\nK=2006 c\n"
-                                       "[VIN_SYSTEM 3=C]\n2=chevrolet truck\n[8B_1 10=6]\nT=LM7\n");
-    form.DecodeVIN(ini);
-    EXPECT_EQ(form.text(Field::Label_45C), "plain a\ncanada b\n2006 c");
-    EXPECT_EQ(form.text(Field::LabelVinSystem), "chevrolet truck");
-    EXPECT_EQ(form.text(Field::Label_8_1C), "LM7");
-    EXPECT_EQ(form.text(Field::Label_8_2C), "不明");
+    const Lookup lookup = Lookup::fromBytes("[4_1]\nE=plain a\n[4_2 1=2]\nE=canada b\n[5 10=6]\nK=2006 c\n"
+                                            "[VIN_SYSTEM 3=C]\n2=chevrolet truck\n[8B_1 10=6]\nT=LM7\n");
+    const Decoding decoding = decode(lookup, "2GCEK13T661195420");
+    EXPECT_EQ(decoding.text(Field::Label_45C).joined(), "plain a\ncanada b\n2006 c");
+    EXPECT_EQ(decoding.text(Field::LabelVinSystem).joined(), "chevrolet truck");
+    EXPECT_EQ(decoding.text(Field::Label_8_1C).joined(), "LM7");
+    EXPECT_EQ(decoding.text(Field::Label_8_2C).joined(), "不明");
 }

@@ -12,7 +12,8 @@
 #include <unistd.h>
 #endif
 
-#include "lookup.h"
+#include "decoder.h"
+#include "reference_reader.h"
 #include "temp_dir.h"
 
 using namespace zodavavi;
@@ -180,17 +181,17 @@ TEST(TIniFile, DeliversTheDefaultLikeAValue)
 }
 
 // What a file checker sees of each line.
-TEST(TIniFile, ScansEveryLineWithItsNumber)
+TEST(Lookup, ScansEveryLineWithItsNumber)
 {
-    TIniFile ini = TIniFile::fromBytes("; note\r\n[S 10=W]\rk = \"v\"\nlong=" + repeated('x', 1030) + "\n\xFF=\x81");
+    const Lookup ini = Lookup::fromBytes("; note\r\n[S 10=W]\rk = \"v\"\nlong=" + repeated('x', 1030) + "\n\xFF=\x81");
     EXPECT_EQ(ini.encodingName(), "CP932");
-    std::vector<TIniFile::ScannedLine> lines;
-    ini.scan([&](const TIniFile::ScannedLine& line) { lines.push_back(line); });
+    std::vector<LookupLine> lines;
+    ini.scanLines([&](const LookupLine& line) { lines.push_back(line); });
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0].kind, TIniFile::ScannedLine::Kind::Other);
-    EXPECT_EQ(lines[1].kind, TIniFile::ScannedLine::Kind::Header);
+    EXPECT_EQ(lines[0].kind, LookupLine::Kind::Other);
+    EXPECT_EQ(lines[1].kind, LookupLine::Kind::Header);
     EXPECT_EQ(lines[1].name, "S 10=W");
-    EXPECT_EQ(lines[2].kind, TIniFile::ScannedLine::Kind::Key);
+    EXPECT_EQ(lines[2].kind, LookupLine::Kind::Key);
     EXPECT_EQ(lines[2].number, 3u);
     EXPECT_EQ(lines[2].name, "k");
     EXPECT_EQ(lines[2].value, "v");
@@ -200,10 +201,10 @@ TEST(TIniFile, ScansEveryLineWithItsNumber)
     EXPECT_TRUE(lines[4].invalidText);
     EXPECT_FALSE(lines[2].invalidText);
 
-    TIniFile utf8 = TIniFile::fromBytes("[S]\nk=あ😀");
+    const Lookup utf8 = Lookup::fromBytes("[S]\nk=あ😀");
     EXPECT_EQ(utf8.encodingName(), "UTF-8");
-    std::vector<TIniFile::ScannedLine> utf8Lines;
-    utf8.scan([&](const TIniFile::ScannedLine& line) { utf8Lines.push_back(line); });
+    std::vector<LookupLine> utf8Lines;
+    utf8.scanLines([&](const LookupLine& line) { utf8Lines.push_back(line); });
     ASSERT_EQ(utf8Lines.size(), 2u);
     EXPECT_FALSE(utf8Lines[1].holdsInCp932) << "CP932 has no emoji";
     EXPECT_EQ(utf8Lines[1].valueBytes, 4u);

@@ -6,12 +6,13 @@
 
 #include <fstream>
 
-#include "lookup.h"
+#include "decoder.h"
+#include "reference_reader.h"
 #include "platform.h"
 #include "temp_dir.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "windows_api.h"
 #endif
 
 using namespace zodavavi;

@@ -2,7 +2,7 @@
 // Prints the lookup file the running executable would read, for the locating test.
 #include <iostream>
 
-#include "lookup.h"
+#include "decoder.h"
 
 int main()
 {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "vin.h"
+#include "decoder.h"
+#include "input_field.h"
+#include "utf8.h"
 
 using namespace zodavavi;
 

@@ -9,11 +9,10 @@
 #include <set>
 #include <string>
 
-#include "lookup.h"
-#include "platform.h"
 #include "lookup_text.h"
-#include "section_table.h"
-#include "sections.h"
+#include "platform.h"
+#include "reference_reader.h"
+#include "rules.h"
 
 using namespace lookuptext;
 
@@ -47,13 +46,7 @@ bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key, 
         return false;
     if (!from2010 || rule->keyedBySystem())
         return zodavavi::layoutHolds(*rule, key);
-    if (key.size() != static_cast<std::size_t>(rule->keyLength))
-        return false;
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (!zodavavi::vinHoldsAt(rule->firstPosition + static_cast<int>(i), key[i]))
-            return false;
-    }
-    return true;
+    return !zodavavi::keyFault(*rule, key);
 }
 
 // True when a section's conditions let only VINs of model year 2010 on read it:

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "form.h"
-#include "section_table.h"
+#include "rules.h"
 
 namespace lookuptext {
 

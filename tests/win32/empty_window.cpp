@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The start-up baseline for scripts/measure-startup-win32.sh: an empty Win32
 // window of the same size with the same message loop, and nothing else.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "windows_api.h"
 
 namespace {
 

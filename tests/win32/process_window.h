@@ -3,7 +3,7 @@
 // start-up probe that start the real exe.
 #pragma once
 
-#include <windows.h>
+#include "windows_api.h"
 
 // The visible top-level window of class `windowClass` that belongs to the
 // process `processId`, or nullptr while there is none.

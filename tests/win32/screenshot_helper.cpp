@@ -6,10 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
+#include "windows_api.h"
 
 #include "form.h"
 #include "window_ids.h"

@@ -4,7 +4,7 @@
 
 Run by hand (never by the build), from the repository root:
 
-    python3 tools/lookup-data/cars.py --db /work/vpic/vpic.lite.db [--check]
+    python3 tools/lookup-data/cars.py --db /work/vpic/vpic.lite.db [--write]
 
 The database is NHTSA's vPIC (public-domain US government data) as SQLite: the
 pinned copy named in lookup_data.py. The script owns every conditional section
@@ -34,10 +34,10 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import cars_2010  # noqa: E402
 import lookup_data as L  # noqa: E402
 
-VIN_CHARACTERS = 'ABCDEFGHJKLMNPRSTUVWXYZ0123456789'
-YEAR_CODE = {y: c for y, c in zip(range(1980, 2010), 'ABCDEFGHJKLMNPRSTVWXY123456789')}
+VIN_CHARACTERS = L.VIN_CHARACTERS
 OWN_SECTIONS = L.sections_read_by('1')  # 45, 6, 7, 8_1 ... 8_6
 
 # ---------------------------------------------------------------- car lines
@@ -314,7 +314,7 @@ def line_table(vpic):
 
 
 def year_codes(years):
-    return ''.join(YEAR_CODE[y] for y in sorted(years))
+    return L.codes(years)
 
 
 def group_by_conditions(entries):
@@ -871,23 +871,20 @@ def sections_engine(vpic, report):
             conditions.sort()
             entries.append((tuple(conditions), code, rpo))
     # sections with extra conditions first, so the specific meaning wins
-    entries.sort(key=lambda e: (-len(e[0]), e[0][0][1], min(YEAR_ORDER[c] for c in dict(e[0])[10]), e[1]))
+    entries.sort(key=lambda e: (-len(e[0]), e[0][0][1], L.years_of_codes(dict(e[0])[10])[0], e[1]))
     out = {base: [] for base in ('8_1', '8_2', '8_3', '8_4', '8_6')}
     grouped = collections.OrderedDict()
     for conditions, code, rpo in entries:
         grouped.setdefault(conditions, collections.OrderedDict())[code] = rpo
     for conditions, codes in grouped.items():
         makes = dict(conditions)[3]
-        years = sorted(y for y, c in YEAR_CODE.items() if c in dict(conditions)[10])
+        years = L.years_of_codes(dict(conditions)[10])
         notes = ['; %s %s: engine codes of GM tables (G1, G2, C1) and vPIC (B1), checked.'
                  % (engine_makers(conditions), year_span(years))]
         for index, base in enumerate(('8_1', '8_2', '8_3', '8_4', '8_6')):
             out[base].append((header(base, conditions), notes,
                               collections.OrderedDict((code, RPO[rpo][index]) for code, rpo in codes.items())))
     return out
-
-
-YEAR_ORDER = {c: y for y, c in YEAR_CODE.items()}
 
 
 def engine_makers(conditions):
@@ -942,10 +939,6 @@ def car_wmis(vpic):
     return out
 
 
-def years_of_codes(codes, letter_in_7=False):
-    return sorted(L.year_of(c, letter_in_7) for c in codes)
-
-
 def expand(base, conditions, notes, keys, wmi_years, letter_in_7=False):
     """The Sections of one generated table: conditions on positions 1 to 3 become
     the exact WMIs they stand for (those of wmi_years that vPIC has in the
@@ -954,7 +947,7 @@ def expand(base, conditions, notes, keys, wmi_years, letter_in_7=False):
     cond = {}
     for position, chars in conditions:
         cond[position] = chars if position not in cond else ''.join(c for c in cond[position] if c in chars)
-    years = years_of_codes(cond.pop(10), letter_in_7)
+    years = L.years_of_codes(cond.pop(10), letter_in_7)
     fixed = {p: cond.pop(p) for p in (1, 2, 3) if p in cond}
     wmis = sorted(w for w, ys in wmi_years.items()
                   if all(w[p - 1] in chars for p, chars in fixed.items()) and ys & set(years))
@@ -979,17 +972,6 @@ def expand(base, conditions, notes, keys, wmi_years, letter_in_7=False):
 OWNER = 'cars.py'
 
 
-def drop_unmarked(text):
-    """The car sections written before the owner mark: every conditional section of
-    OWN_SECTIONS without a mark is an older output of this generator."""
-    out = []
-    for base, conditional, lines in L.blocks(text):
-        if conditional and base in OWN_SECTIONS and not any(l.startswith('; Made by') for l in lines):
-            continue
-        out.extend(lines if base is not None else lines)
-    return '\n'.join(out)
-
-
 def generated_sections(vpic, report):
     wmi_years = car_wmis(vpic)
     crossover_body, crossover_restraint = sections_crossover_body()
@@ -1003,50 +985,10 @@ def generated_sections(vpic, report):
             sections.extend(expand(name, conditions, notes, keys, wmi_years))
         generated[base] = sections
     for base in OWN_SECTIONS:
-        generated[base] = merge_same_headers(generated[base])
-    import cars_2010
-    for base, sections in cars_2010.sections(vpic, wmi_years, report).items():
+        generated[base] = L.join_same_headers(generated[base])
+    for base, sections in cars_2010.sections(vpic, wmi_years, RPO, report).items():
         generated[base] = sections + generated[base]
     return generated
-
-
-def parse_header(text):
-    """[base p=chars ...] -> [(p, chars), ...]"""
-    return [(int(w.split('=')[0]), w.split('=')[1]) for w in text.strip('[]').split()[1:]]
-
-
-def overlap(a, b):
-    """True when some VIN can meet the conditions of both headers."""
-    ca, cb = dict(parse_header(a)), dict(parse_header(b))
-    return all(set(ca[p]) & set(cb[p]) for p in ca if p in cb)
-
-
-def merge_same_headers(sections):
-    """Sections whose conditions came out the same (makes that share their WMIs)
-    become one, at the first one's place; a later key is taken over unless a
-    section between them that can hold for the same VINs has that key, since
-    that one answered first before."""
-    out = []
-    index = {}
-    for s in sections:
-        if s.header not in index:
-            index[s.header] = len(out)
-            out.append(L.Section(s.header, list(s.notes), list(s.entries)))
-            continue
-        i = index[s.header]
-        first = out[i]
-        between = [t for t in out[i + 1:] if overlap(t.header, s.header)]
-        have = {k for k, _ in first.entries}
-        for k, v in s.entries:
-            if k in have:
-                continue
-            if any(k in dict(t.entries) for t in between):
-                raise SystemExit('%s: key %s cannot move past a section that answers it' % (s.header, k))
-            first.entries.append((k, v))
-        for n in s.notes:
-            if n not in first.notes:
-                first.notes.append(n)
-    return out
 
 
 def generate(text, vpic):
@@ -1054,7 +996,7 @@ def generate(text, vpic):
     generated = generated_sections(vpic, report)
     for line in report:
         print(line, file=sys.stderr)
-    return L.rewrite(drop_unmarked(text), OWNER, generated)
+    return L.rewrite(L.drop_unmarked(text, OWN_SECTIONS, OWNER), OWNER, generated)
 
 
 if __name__ == '__main__':

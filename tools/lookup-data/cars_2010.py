@@ -412,10 +412,11 @@ NOTES = {
 }
 
 
-def sections(vpic, car_wmi_years, report):
-    import cars
+def sections(vpic, car_wmi_years, rpo_table, report):
+    """The 2010-2026 car sections by base. rpo_table: the 1981-2009 engine table of
+    cars.py (RPO code -> its texts), whose words the newer engines reuse."""
     old_rpo = {}
-    for key, values in cars.RPO.items():
+    for key, values in rpo_table.items():
         old_rpo.setdefault(values[0], values)
     engine_facts = collect_engine_facts(vpic)
     found = collections.defaultdict(set)  # (base, cond, key, value) -> {(wmi, year)}
@@ -434,7 +435,6 @@ def sections(vpic, car_wmi_years, report):
         for ys, ws in by_years.items():
             grouped[(base, frozenset(ws), ys, cond)].append((key, value))
     out = collections.defaultdict(list)
-    by_header = {}
     order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[2]), sorted(g[1]), g[3]))
     for base, ws, ys, cond in order:
         entries = sorted(grouped[(base, ws, ys, cond)],
@@ -443,15 +443,9 @@ def sections(vpic, car_wmi_years, report):
         notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
         for product in L.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
-            head = L.header(base, conditions)
-            if head in by_header:
-                # Another WMI set gave the same WMIs here: its keys differ, so join them.
-                s = by_header[head]
-                s.entries.extend(entries)
-                s.entries.sort(key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
-                s.notes.extend(n for n in notes if n not in s.notes)
-                continue
-            by_header[head] = L.Section(head, list(notes), list(entries))
-            out[base].append(by_header[head])
+            # Another WMI set may give the same WMIs here: its keys differ, and the
+            # shared rule joins them.
+            out[base].append(L.Section(L.header(base, conditions), list(notes), list(entries)))
+    out = {base: L.join_same_headers(sections) for base, sections in out.items()}
     report.append('2010-%d: %d sections' % (LAST, sum(len(v) for v in out.values())))
     return out

@@ -4,8 +4,8 @@
 [2] maker, [3] make, [VIN_SYSTEM], [10] model year and [11] assembly plant, plain
 and conditional, in data/zodavavi-utf8.ini.
 
-    python3 tools/lookup-data/common.py --db /work/vpic/vpic.lite.db           # rewrite
-    python3 tools/lookup-data/common.py --db /work/vpic/vpic.lite.db --check   # compare
+    python3 tools/lookup-data/common.py --db /work/vpic/vpic.lite.db           # compare
+    python3 tools/lookup-data/common.py --db /work/vpic/vpic.lite.db --write   # rewrite
 
 Countries come from the ISO 3779 region table below (every maker). Makers and
 makes: GM's own WMIs from the curated tables of common_makers.py, other makers'
@@ -395,11 +395,7 @@ def year_sections(vpic):
 
 # ---------------------------------------------------------------- plants 1981-2009
 
-YEAR_CODES = dict(zip(range(1981, 2010), "BCDEFGHJKLMNPRSTVWXY123456789"))
-
-
-def years(first, last=None):
-    return "".join(YEAR_CODES[y] for y in range(first, (last or first) + 1))
+years = ld.year_run
 
 
 ALL_YEARS = years(1981, 2009)
@@ -499,7 +495,7 @@ def old_plant_table():
         for wmi in ld.GM_WMIS:
             if all(wmi[p - 1] in cond[p] for p in (1, 2, 3) if p in cond):
                 for code10 in model_years:
-                    entry = table.setdefault((wmi, 1981 + ALL_YEARS.index(code10)), {})
+                    entry = table.setdefault((wmi, ld.year_of(code10, False)), {})
                     for code, plant in codes.items():
                         entry.setdefault(code, plant)
     return out
@@ -723,16 +719,6 @@ def replace_plain(text, sections):
     return "\n".join(out)
 
 
-def drop_conditional(text, bases):
-    """Drops the conditional sections of these bases that carry no owner's mark
-    (the old hand-written ones; they are all this generator's now)."""
-    out = []
-    for base, conditional, lines in ld.blocks(text):
-        if not (conditional and base in bases and ld.mark(OWNER) not in lines):
-            out.extend(lines)
-    return "\n".join(out)
-
-
 # Bases whose conditional sections stand at the end of the file rather than
 # after their plain section: a decoding takes the first matching section of a
 # name wherever it stands, and the file's middle (the car and truck sections of
@@ -760,7 +746,7 @@ def generate(text, vpic):
         "11": old_plant_sections() + new_plant_sections(vpic),
     }
     generated = {base: [wrapped(s) for s in sections] for base, sections in generated.items()}
-    text = place_at_end(drop_conditional(replace_plain(text, PLAIN_SECTIONS), BASES), AT_END)
+    text = place_at_end(ld.drop_unmarked(replace_plain(text, PLAIN_SECTIONS), BASES, OWNER), AT_END)
     return ld.rewrite(text, OWNER, generated)
 
 

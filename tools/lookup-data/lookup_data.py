@@ -9,14 +9,18 @@
 - rewriting: each generator owns the conditional sections whose notes carry
   its mark ("; Made by tools/lookup-data/NAME."), drops them and puts its new
   ones in their place (or right after the plain section of the same name);
-- reading NHTSA's vPIC database (the pinned offline copy, see README.md);
-- the command line every generator has: write the file, or --check it.
+- joining sections that came out with the same header, by one rule;
+- reading NHTSA's vPIC database (the pinned offline copy, see README.md; a
+  copy with another SHA-256 is refused);
+- the command line every generator and remake.py have: compare by default,
+  write with --write.
 
 Python 3 standard library only.
 """
 import argparse
 import collections
 import difflib
+import hashlib
 import pathlib
 import re
 import sqlite3
@@ -44,6 +48,16 @@ def year_code(year):
 def year_of(code, letter_in_7):
     """The model year of a position-10 code, in the cycle position 7 names."""
     return (2010 if letter_in_7 else 1980) + CYCLE.index(code)
+
+
+def years_of_codes(codes_text, letter_in_7=False):
+    """The model years of some position-10 codes of one cycle, in year order."""
+    return sorted(year_of(c, letter_in_7) for c in codes_text)
+
+
+def year_run(first, last=None):
+    """The position-10 codes of the model years first to last (of one cycle)."""
+    return codes(range(first, (last or first) + 1))
 
 
 def codes(years):
@@ -114,6 +128,60 @@ def header(base, conditions):
         merged[position] = vin_order(chars)
     words = [base] + [f"{p}={merged[p]}" for p in sorted(merged)]
     return "[" + " ".join(words) + "]"
+
+
+def parse_header(text):
+    """[base p=chars ...] -> {p: set of chars}."""
+    return {int(p): set(c) for p, c in (w.split("=") for w in text.strip("[]").split()[1:])}
+
+
+def overlap(a, b):
+    """True when some VIN can meet the conditions of both headers (texts or
+    parse_header results)."""
+    a = parse_header(a) if isinstance(a, str) else a
+    b = parse_header(b) if isinstance(b, str) else b
+    return all(a[p] & b[p] for p in a.keys() & b.keys())
+
+
+def key_order(key):
+    """Keys in VIN-character order (one or two characters)."""
+    return [VIN_CHARACTERS.index(c) for c in key]
+
+
+def join_same_headers(sections):
+    """Sections of one name whose headers came out the same: a decoding reads only
+    the first. A later one's keys join the first where no section between them that
+    a VIN can match as well has that key (then the answer stays the same); where
+    one has, the later section keeps its place and its header gets position 9, any
+    character, so that it stays a section of its own. Keys end in VIN order."""
+    out = []
+    first = {}
+    for s in sections:
+        if s.header not in first:
+            first[s.header] = len(out)
+            out.append(Section(s.header, list(s.notes), list(s.entries)))
+            continue
+        i = first[s.header]
+        conds = parse_header(s.header)
+        keys_between = set()
+        for t in out[i + 1:]:
+            if overlap(conds, parse_header(t.header)):
+                keys_between |= {k for k, v in t.entries}
+        have = dict(out[i].entries)
+        new = [(k, v) for k, v in s.entries if k not in have]
+        if not {k for k, v in new} & keys_between:
+            entries = sorted(out[i].entries + new, key=lambda kv: key_order(kv[0]))
+            notes = out[i].notes + [n for n in s.notes if n not in out[i].notes]
+            out[i] = Section(out[i].header, notes, entries)
+        else:
+            conds = [(p, "".join(sorted(c))) for p, c in parse_header(s.header).items()]
+            apart = header(s.header.strip("[]").split()[0], conds + [(9, VIN_CHARACTERS)])
+            assert apart not in first, apart
+            first[apart] = len(out)
+            out.append(Section(apart, list(s.notes) + [
+                "; Position 9 (any character) only keeps this section apart from an earlier one "
+                "of the same conditions."], list(s.entries)))
+    return out
 
 
 # The WMIs whose positions 4 to 8 and 11 carry GM's own codes: vPIC's WMIs of
@@ -224,6 +292,18 @@ def blocks(text):
     return out
 
 
+def drop_unmarked(text, bases, owner):
+    """Drops the conditional sections of these bases that lack the owner's mark:
+    older output of the owner from before the marks, or hand-written sections
+    that the owner has taken over."""
+    tag = mark(owner)
+    out = []
+    for base, conditional, lines in blocks(text):
+        if not (conditional and base in bases and tag not in lines):
+            out.extend(lines)
+    return "\n".join(out)
+
+
 def rewrite(text, owner, generated):
     """Replaces the owner's sections. generated: {base name: [Section, ...]}.
     Each base's new sections take the place of its first old one, or follow the
@@ -264,10 +344,25 @@ def rewrite(text, owner, generated):
     return result
 
 
+def file_sha256(path):
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        for chunk in iter(lambda: f.read(1 << 20), b""):
+            digest.update(chunk)
+    return digest.hexdigest()
+
+
 class Vpic:
-    """Read-only access to the vPIC SQLite copy."""
+    """Read-only access to the vPIC SQLite copy. Only the pinned copy is read:
+    another copy gives other sections, so it is refused with both digests."""
 
     def __init__(self, path):
+        if not pathlib.Path(path).is_file():
+            sys.exit(f"{path}: no vPIC database (see tools/lookup-data/README.md)")
+        found = file_sha256(path)
+        if found != VPIC_SHA256:
+            sys.exit(f"{path}: SHA-256 {found}, not the pinned copy's {VPIC_SHA256} "
+                     "(see tools/lookup-data/README.md)")
         self.db = sqlite3.connect(f"file:{path}?mode=ro", uri=True)
         self.elements = {r[0]: (r[1], r[2]) for r in self.db.execute("select Id, Name, LookupTable from Element")}
         self.tables = {}
@@ -340,28 +435,36 @@ def parse_keys(keys):
     return out
 
 
-def run(description, generate, needs_db=True):
-    """The command line of a generator: generate(text, vpic or None) -> new text.
-    Writes the file, or with --check prints the difference and exits 1 when
-    there is one."""
+def arguments(description):
+    """The options every generator and remake.py take: --db, --file, and --write
+    (the default is to compare and print the difference; --check says so)."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--db", default=str(DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
     parser.add_argument("--file", default=str(INI), help="the lookup file's UTF-8 source")
-    parser.add_argument("--check", action="store_true", help="only compare; exit 1 when the file differs")
-    args = parser.parse_args()
-    vpic = None
-    if needs_db:
-        if not pathlib.Path(args.db).is_file():
-            sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
-        vpic = Vpic(args.db)
+    mode = parser.add_mutually_exclusive_group()
+    mode.add_argument("--check", action="store_true",
+                      help="compare and print the difference; exit 1 when there is one (the default)")
+    mode.add_argument("--write", action="store_true", help="write the re-made file instead of comparing")
+    return parser
+
+
+def finish(path, old, new, write):
+    """Writes the new text (--write) or prints its difference from the old one;
+    the exit status: 1 when comparing found a difference."""
+    if write:
+        if new != old:
+            path.write_text(new, encoding="utf-8")
+        return 0
+    return 0 if show_difference(old, new, str(path)) else 1
+
+
+def run(description, generate, needs_db=True):
+    """The command line of a generator: generate(text, vpic or None) -> new text."""
+    args = arguments(description).parse_args()
+    vpic = Vpic(args.db) if needs_db else None
     path = pathlib.Path(args.file)
     text = path.read_text(encoding="utf-8")
-    new = generate(text, vpic)
-    if args.check:
-        sys.exit(0 if show_difference(text, new, str(path)) else 1)
-    if new != text:
-        path.write_text(new, encoding="utf-8")
-    return 0
+    return finish(path, text, generate(text, vpic), args.write)
 
 
 def show_difference(old, new, name):

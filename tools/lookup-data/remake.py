@@ -13,7 +13,6 @@ A module without generate() is named and skipped.
 
 Python 3 standard library only; run by hand, never by the build.
 """
-import argparse
 import importlib
 import pathlib
 import sys
@@ -33,13 +32,7 @@ def generator_names():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--db", default=str(ld.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
-    parser.add_argument("--file", default=str(ld.INI), help="the lookup file's UTF-8 source")
-    parser.add_argument("--write", action="store_true", help="write the re-made file instead of comparing")
-    args = parser.parse_args()
-    if not pathlib.Path(args.db).is_file():
-        sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
+    args = ld.arguments(__doc__.split("\n")[0]).parse_args()
     vpic = ld.Vpic(args.db)
     path = pathlib.Path(args.file)
     old = path.read_text(encoding="utf-8")
@@ -52,11 +45,7 @@ def main():
             continue
         print(f"remake: {name}.py", file=sys.stderr)
         text = generate(text, vpic)
-    if args.write:
-        if text != old:
-            path.write_text(text, encoding="utf-8")
-        return 0
-    return 0 if ld.show_difference(old, text, str(path)) else 1
+    return ld.finish(path, old, text, args.write)
 
 
 if __name__ == "__main__":

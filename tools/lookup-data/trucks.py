@@ -6,8 +6,8 @@ incomplete-vehicle WMIs and the model years it is true for, and the plain sectio
 names without keys (a plain key would answer every maker's VIN).
 
 Run by hand from the repository root (the build never runs it):
-    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db          # rewrite
-    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db --check  # compare
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db          # compare
+    python3 tools/lookup-data/trucks.py --db /work/vpic/vpic.lite.db --write  # rewrite
 
 Sources:
  - Model years 1981-2009, positions 4 to 7: the curated tables of trucks_1981.py (GM's truck
@@ -50,12 +50,10 @@ OWNER = "trucks.py"
 BASES = ld.sections_read_by("2")  # 4_1, 4_2, 5, 6B, 7B, 8B_1 ... 8B_6
 OLD_YEARS = range(1981, 2010)
 NEW_YEARS = range(2010, 2027)
-YEAR_CODES = "ABCDEFGHJKLMNPRSTVWXY123456789"  # 1980 ... 2009 in the engine table below
-
-
 def years(text):
+    """The position-10 codes of "1999" or "1996-2002" in the engine table below."""
     first, _, last = text.partition("-")
-    return "".join(YEAR_CODES[y - 1980] for y in range(int(first), int(last or first) + 1))
+    return ld.year_run(int(first), int(last or first))
 
 
 # Where the engine comes from (section 8B_6).
@@ -761,7 +759,7 @@ def old_rows():
         conds = dict(conds)
         yrs = list(OLD_YEARS)
         if 10 in conds:
-            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+            yrs = ld.years_of_codes(conds.pop(10))
         wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
         out.append((base, conds, yrs, wmi_filter, notes, entries))
     # A plain table (no conditions) is the fallback of its section: it goes last.
@@ -820,11 +818,11 @@ def engine_groups():
         if row[7]:
             conditions = tuple(sorted(row[7].items())) + ((10, years(row[1])),)
             specific.setdefault(conditions, []).append(row)
-    first = lambda codes: 1980 + YEAR_CODES.index(codes[0])
+    first = lambda codes: ld.year_of(codes[0], False)
     order = sorted(specific, key=lambda c: (first(dict(c)[10]), -len(dict(c)[10])))
     out = [(c, specific[c]) for c in order]
     runs = []
-    for code in YEAR_CODES[1:]:
+    for code in ld.year_run(1981, 2009):
         rows = [row for row in ENGINES if not row[7] and code in years(row[1])]
         if runs and runs[-1][1] == rows:
             runs[-1][0] += code
@@ -840,7 +838,7 @@ def old_engine_sections(wmis):
     for section, index, what in ENGINE_SECTIONS:
         for conditions, rows in engine_groups():
             conds = dict(conditions)
-            yrs = [1980 + YEAR_CODES.index(c) for c in conds.pop(10)]
+            yrs = ld.years_of_codes(conds.pop(10))
             wmi_filter = {p: conds.pop(p) for p in (1, 2, 3) if p in conds}
             ws = filtered(wmis, wmi_filter)
             keys = [(row[0], row[index]) for row in
@@ -916,50 +914,7 @@ def generate(text, vpic):
     for base, sections in old_engine_sections(patterns_old).items():
         generated[base].extend(sections)
     text = strip(text)
-    return ld.rewrite(text, OWNER, {b: join_same_names(generated.get(b, [])) for b in BASES})
-
-
-def parse_header(header):
-    return {int(p): set(c) for p, c in (w.split("=") for w in header.strip("[]").split()[1:])}
-
-
-def overlap(a, b):
-    return all(a[p] & b[p] for p in a.keys() & b.keys())
-
-
-def join_same_names(sections):
-    """Two sections of one name: only the first is read. The later one's keys join the
-    first where no section between them that a VIN can match as well has that key (then
-    the answer is the same); where one has, the later section keeps its place and its name
-    gets position 9, any character, so that it stays a section of its own."""
-    out = []
-    first = {}
-    for s in sections:
-        if s.header not in first:
-            first[s.header] = len(out)
-            out.append(s)
-            continue
-        i = first[s.header]
-        conds = parse_header(s.header)
-        keys_between = set()
-        for t in out[i + 1:]:
-            if overlap(conds, parse_header(t.header)):
-                keys_between |= {k for k, v in t.entries}
-        have = dict(out[i].entries)
-        new = [(k, v) for k, v in s.entries if k not in have]
-        if not {k for k, v in new} & keys_between:
-            entries = sorted(out[i].entries + new, key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
-            notes = out[i].notes + [n for n in s.notes if n not in out[i].notes]
-            out[i] = ld.Section(out[i].header, notes, entries)
-        else:
-            conds = [(p, "".join(sorted(c))) for p, c in parse_header(s.header).items()]
-            header = ld.header(s.header.strip("[]").split()[0], conds + [(9, ld.VIN_CHARACTERS)])
-            assert header not in first
-            first[header] = len(out)
-            out.append(ld.Section(header, s.notes + ["; Position 9 (any character) only keeps this "
-                                                     "section apart from an earlier one of the same conditions."],
-                                  s.entries))
-    return out
+    return ld.rewrite(text, OWNER, {b: ld.join_same_headers(generated.get(b, [])) for b in BASES})
 
 
 COMMON_NOTE = ("No keys here: a plain key would answer every maker's VIN. The conditional "
@@ -1004,10 +959,8 @@ def strip(text):
     """Drops every conditional section of the truck bases and writes their plain sections
     with notes only."""
     out = []
-    for base, conditional, lines in ld.blocks(text):
+    for base, conditional, lines in ld.blocks(ld.drop_unmarked(text, BASES, OWNER)):
         if base in BASES:
-            if conditional and ld.mark(OWNER) not in lines:
-                continue
             if not conditional:
                 lines = [lines[0]] + wrap(PLAIN_NOTES[base]) + wrap(COMMON_NOTE) + [""]
         out.extend(lines)

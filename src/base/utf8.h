@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// Small UTF-8 helpers: decoding and encoding one character, validity, and a
+// text's characters.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zodavavi {
+
+inline constexpr char32_t kReplacementCharacter = 0xFFFD;
+
+// Decodes the character at `pos` and moves `pos` past it. A byte that does not
+// start a valid, shortest-form sequence yields U+FFFD and moves `pos` by one.
+char32_t decodeUtf8(std::string_view text, std::size_t& pos);
+
+void appendUtf8(std::string& out, char32_t c);
+
+// True when every byte of the text belongs to a valid UTF-8 sequence.
+bool isValidUtf8(std::string_view text);
+
+// The characters of a UTF-8 text, one code point each (an invalid byte is one of its own).
+std::vector<std::string_view> splitCharacters(std::string_view utf8);
+
+} // namespace zodavavi
