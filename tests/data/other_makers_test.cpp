@@ -161,12 +161,62 @@ TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
     }
 }
 
+// GM-branded trucks built by other makers under their own WMIs: the builder is
+// the maker, the make and model are what vPIC's Model patterns of the builder's
+// schemas file for the VIN's positions and year. Such trucks are over 10,000 lb,
+// where position 7 keeps no rule, so the year shows both readings of position 10
+// and the make names what a VIN of the earlier year is. Positions 4 to 8 and 11
+// are the builder's own codes.
+struct BrandedVin {
+    std::string_view vin;
+    std::string_view country; // LabelCountry
+    std::string_view maker;   // LabelMANUFACTUER
+    std::string_view make;    // LabelMAKE
+    std::string_view year;    // Label_10C
+};
+
+// clang-format off
+constexpr BrandedVin kBrandedVins[] = {
+    // A 2019 Silverado Medium Duty chassis cab: a VIN resolver's report in a public
+    // repository records vPIC's decoding (manufacturer International Motors, make GM,
+    // model GM515, series "GM - Chevrolet Silverado Medium Duty", plant Springfield).
+    {"1HTKHPVK8KH805188", kUsa, "ナビスター (インターナショナル)",
+     "シボレー (シルバラード 4500HD-6500HD) / ナビスター車", "1989年 (2019年)"},
+    // A 2022 Chevrolet 4500 box truck, diesel, in a fleet list in a public repository
+    // (vPIC's Isuzu schema for JAL, 2021 on: positions 4-8 CDW16 and 12 K, 4500XD).
+    {"JALCDW163N7K02206", "日本", "いすゞ", "シボレー (LCF 4500XD) / いすゞ車", "1992年 (2022年)"},
+    // Made from vPIC's Spartan/Isuzu schema for 54D (2009-2010; serial 100001, check
+    // digit computed), not real: position 5 D is the Chevrolet W3500/W4500. 54D
+    // has no years before 2009, so A names no earlier vehicle of its maker.
+    {"54DBDW1B5AS100001", kUsa, "シフト・グループ (旧スパルタン)", "シボレー (W3500/W4500)", "1980年 (2010年)"},
+};
+// clang-format on
+
+TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFiles)
+{
+    for (const BrandedVin& c : kBrandedVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
+        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
+        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
+        EXPECT_EQ(form.text(Field::LabelVinSystem), kOther);
+        EXPECT_EQ(form.text(Field::Label_10C), c.year);
+        EXPECT_EQ(form.text(Field::Label_11C), kFallbackText);
+        for (const Field field : kGmCodeFields)
+            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+    }
+}
+
 // A make and maker that positions 4 to 8 and 11 decide within a WMI. The VINs are
 // made from vPIC's patterns (serial 100001, check digit computed), not real: W0V
 // with F8 in positions 4-5 and plant 4 is vPIC's Opel Ampera-e, which GM built in
 // Orion; the same VIN with another plant is an Opel Automobile VIN of 2018, the
 // company PSA bought from GM. LSG with J in position 5 and K in 6 is vPIC's Trax
-// and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet.
+// and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet. 2C1 of 2010 is linked
+// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet.
 TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
 {
     struct Case {
@@ -176,6 +226,7 @@ TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
         {"W0VF86E09J4100001", "ゼネラルモーターズ (GM 米国製, オペル向け)", "オペル (GM 米国製: アンペラ-e)"},
         {"W0VF86E07JA100001", "オペル / ボクスホール", "オペル / ボクスホール"},
         {"LSG1JKEB3KS100001", "上海 GM (上海汽車・GM 合弁)", "シボレー (上海 GM 製: トラックス・トラッカー)"},
+        {"2C1PD5EB0A1100001", "CAMI (GM カナダ)", "シボレー (CAMI 製)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));

@@ -138,6 +138,61 @@ def keyed_sections(base, column, gm_years):
     return out
 
 
+GM_MAKES_OF_VPIC = ("Chevrolet", "GMC", "GM")
+
+
+def branded_patterns(vpic, wmi, year):
+    """[(keys, model, make)] of vPIC's Model patterns for a WMI and year."""
+    out = []
+    for first, last, keys, model, make in vpic.db.execute(
+            "select ws.YearFrom, ws.YearTo, p.Keys, m.Name, mk.Name from Wmi w "
+            "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
+            "and p.ElementId = 28 join Model m on m.Id = p.AttributeId "
+            "left join Make_Model mm on mm.ModelId = m.Id left join Make mk on mk.Id = mm.MakeId "
+            "where w.Wmi = ?", (wmi,)):
+        if first <= year <= (last or LAST_MODEL_YEAR):
+            out.append((ld.parse_keys(keys), model.strip(), make))
+    return out
+
+
+def gm_branded_sections(vpic):
+    """[3 ...]: the make and model of a GM-branded truck built by another maker
+    under its own WMI (cm.GM_BRANDED), where vPIC's Model patterns of that WMI and
+    year name a GM make and no pattern of another make overlaps them. Such a WMI
+    of a truck over 10,000 lb keeps no rule for position 7, so position 10 names
+    a year of the 30 before as well; where the WMI was in use then, the text
+    names what a VIN of those years is, after " / "."""
+    spans = {w: x[3] for w, x in cm.wmi_rows(vpic).items()}
+    texts = collections.defaultdict(set)  # (WMI, conditions, year) -> texts
+    for wmis, first, model, older in cm.GM_BRANDED:
+        for wmi in wmis.split():
+            for year in range(first, LAST_MODEL_YEAR + 1):
+                pats = branded_patterns(vpic, wmi, year)
+                others = [keys for keys, _, make in pats if make not in GM_MAKES_OF_VPIC]
+                for keys, vpic_model, make in pats:
+                    if make in GM_MAKES_OF_VPIC and not any(ld.overlap(keys, o) for o in others):
+                        conditions = tuple((p, ld.vin_order(c)) for p, c in sorted(keys.items()) if p != 10)
+                        texts[(wmi, conditions, year)].add(cm.branded_text(model, vpic_model, make))
+    found = collections.defaultdict(set)  # (WMI, conditions, text) -> years
+    for (wmi, conditions, year), names in texts.items():
+        if len(names) == 1:  # two models on the same positions: neither
+            found[(wmi, conditions, names.pop())].add(year)
+    older_of = {w: older for wmis, _, _, older in cm.GM_BRANDED for w in wmis.split()}
+    # More fixed positions first: the first matching section gives the make.
+    out = []
+    for (wmi, conditions, text), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
+        # The year field shows both readings of position 10; the make both
+        # readings of the VIN, the later year's first.
+        if older_of[wmi] and any(y - 30 >= max(spans.get(wmi) or 1981, 1981) for y in ys):
+            text += f" / {older_of[wmi]}"
+        header = ld.header("3", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(conditions) + [(10, ld.codes(ys))])
+        out.append(ld.Section(header, [
+            f"{wmi}, model years {year_note(ys)}: a GM-branded truck its builder files with vPIC",
+            "(Model patterns of the builder's schemas, make from Make_Model, B1; GM_BRANDED in",
+            "common_makers.py)."], [(wmi[2], text)]))
+    return out
+
+
 def maker_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKERS, gm_years)
@@ -156,7 +211,7 @@ def maker_sections(vpic):
 def make_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKES, gm_years)
-    out = keyed_sections("3", 4, gm_years)
+    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(vpic)
     out += cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2; R4 (Opel)."), cm.at(3))
     others = cm.other_wmis(vpic)
     single = {w: x[1] for w, x in others.items() if x[1]}
@@ -297,7 +352,8 @@ def year_text(year):
 # Isuzu's layout: GVWR over 10,000 lb and no rule for position 7.
 HEAVY = {"J8B", "J8D", "4KB", "4KD", "4KL", "4GT"}
 LIGHT_TYPES = {"Passenger Car", "Multipurpose Passenger Vehicle (MPV)", "Truck", "Incomplete Vehicle"}
-HEAVY_MAKERS = {"いすゞ", "三菱自動車"}  # their trucks include medium ones without the rule
+# Their trucks include medium ones without the rule.
+HEAVY_MAKERS = {"いすゞ", "三菱自動車", "ナビスター (インターナショナル)", "シフト・グループ (旧スパルタン)"}
 # GM's WMIs abroad whose VINs do not all keep position 7's rule (their makers'
 # own layouts put other codes there), but whose years of use fit in 30: a code
 # of position 10 names the one year of that span, the codes of no year in it
