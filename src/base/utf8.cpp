@@ -95,6 +95,18 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+bool needsNoEscaping(std::string_view text)
+{
+    unsigned char any = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '"' || c == '\\')
+            return false;
+        any |= byte;
+    }
+    return any < 0x80 || isValidUtf8(text); // ASCII is valid UTF-8
+}
+
 std::vector<std::string_view> splitCharacters(std::string_view utf8)
 {
     std::vector<std::string_view> characters;

@@ -44,6 +44,32 @@ MODEL_JA = {
     'Trax': 'トラックス',
 }
 
+# Car-layout models built with one drive in these model years (GM's line-ups, the
+# specifications of the model years on media.gm.com): the drive joins the car line.
+# Models sold with two drives (CTS, ATS, CT4 to CT6, XTS, LaCrosse, Regal, Encore,
+# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one.
+FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
+ONE_DRIVE = {
+    'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
+    'Cruze Limited': (FWD,), 'Impala': (FWD,), 'Impala Limited': (FWD,), 'Malibu': (FWD,),
+    'Malibu Limited': (FWD,), 'Sonic': (FWD,), 'Spark': (FWD,), 'Volt': (FWD,), 'G3': (FWD,), 'G5': (FWD,),
+    'G6': (FWD,), 'Verano': (FWD,), 'Cascada': (FWD,), 'Lucerne': (FWD,), 'DTS': (FWD,), 'ELR': (FWD,),
+    'Aura': (FWD,), 'Orlando': (FWD,), 'Envista': (FWD,), 'Trax': (FWD, 2024, LAST),
+    'Camaro': (RWD,), 'SS': (RWD,), 'G8': (RWD,), 'Solstice': (RWD,), 'Sky': (RWD,),
+    'Caprice Police Vehicle': (RWD,), 'Corvette': (RWD, 2010, 2023), 'Celestiq': (AWD,),
+}
+
+
+def with_drive(text, model, year):
+    """The car line with the drive of a one-drive model, as the truck layout writes it."""
+    drive, first, last = (ONE_DRIVE.get(model, (None,)) + (FIRST, LAST))[:3]
+    if drive is None or not first <= year <= last:
+        return text
+    if text.endswith(')'):
+        return '%s, %s)' % (text[:-1], drive)
+    return '%s (%s)' % (text, drive)
+
+
 # Last model year of names whose last vPIC schema has no end (GM's model years).
 MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}
 
@@ -115,12 +141,13 @@ def car_lines(pats, year):
     for k, names in models.items():
         if len(names) != 1:
             continue
-        text = MODEL_JA[next(iter(names))]
+        model = next(iter(names))
+        text = MODEL_JA[model]
         if len(trims[k]) == 1:
             trim = next(iter(trims[k]))
             if trim not in text:
-                text += ' ' + trim
-        out[k] = text
+                text += ' ' + L.dealer_japanese(trim)
+        out[k] = with_drive(text, model, year)
     return out
 
 
@@ -319,7 +346,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     for c, by_key in series.items():
         for k, names in by_key.items():
             bodies = body.get(c, {}).get(k, set()) or {''}
-            body.setdefault(c, {})[k] = {(b + ' ' + n).strip() for b in bodies for n in names}
+            body.setdefault(c, {})[k] = {(b + ' ' + L.dealer_japanese(n)).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
                       restraint_text(value) if name == 'Other Restraint System Info' else None)
     groups = collections.defaultdict(dict)
@@ -328,6 +355,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         if name in ENGINE_ELEMENTS and 8 in p:
             groups[keys][name] = value
             shapes[keys] = p
+    fill_from_wider(groups, shapes)
     engines = collections.defaultdict(dict)
     for keys, group in groups.items():
         values = engine_values(with_engine_facts(group, engine_facts))
@@ -350,6 +378,26 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
                 if value is not None:
                     out.append((base, cond, c, value))
     return out
+
+
+def covers(wide, narrow):
+    """True when every VIN that pattern `narrow` matches is matched by `wide`."""
+    return all(q in narrow and narrow[q] <= chars for q, chars in wide.items())
+
+
+def fill_from_wider(groups, shapes):
+    """GM files some elements of an engine once for several codes (the Encore GX's
+    cylinders under [LP] of position 8, its displacements under L and P apart):
+    an engine pattern takes the elements it lacks from the patterns that cover it,
+    where these agree."""
+    for keys, group in groups.items():
+        for name in ENGINE_ELEMENTS:
+            if name in group:
+                continue
+            found = {groups[k][name] for k in groups
+                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])}
+            if len(found) == 1:
+                group[name] = found.pop()
 
 
 def rpo_of(model):

@@ -318,10 +318,12 @@ MODELS = {
     "Bolt Incomplete": "ボルト (未完成車)", "LUV": "LUV (いすゞ)", "Cruise Origin AV": "クルーズ オリジン",
 }
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
-# have a motor on each axle (AWD); the H2 and H3 are 4x4 only; the El Camino and Caballero rear-driven.
+# have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
+# 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
 ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
              "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
-             "El Camino": "後輪駆動", "Caballero": "後輪駆動"}
+             "Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD",
+             "El Camino": "後輪駆動", "Caballero": "後輪駆動", "SSR": "後輪駆動", "HHR": "前輪駆動"}
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
@@ -349,6 +351,62 @@ for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
     LINE_DRIVE.update({(_m, "R"): "前輪駆動", (_m, "V"): "AWD"})
 FOUR_WD_TRIMS = ("Trail Boss", "AT4", "ZR2")
 
+# GM's series letters (position 6) that name the drive, by model and model year, with
+# the line letter (position 5) they stand with. GM files these crossovers' trims in
+# two runs of letters, the same trims in the same order in each: the first run is
+# front-wheel drive, the second AWD. Sources: vPIC's filings of the years (each pair
+# checked by check_series_drive: the same trim under both letters); vPIC names the
+# drive itself in the 2018 Acadia filing (SL ... Denali FWD under J to P, SLE 1 ...
+# Denali AWD under R to X) and the 2018 Terrain's (SL FWD under L, the trim sold with
+# front drive only); the trims sold with front drive only stand alone in the first run
+# (the Equinox L under G, the Blazer L under A, the SRX Standard under A; GM's line-ups
+# and Cadillac's 2010 SRX line-up: Standard FWD only, Luxury, Performance and Premium
+# FWD or AWD) and the Terrain AT4 (Y), AWD only, in the second; used-vehicle records
+# that state the drive agree for each run (badvin.com: 2021 Terrain 3GKALM... FWD,
+# 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and 3GKALV... AWD). Not
+# here: the SRX of 2010-2013 and the Trax, Encore GX, XT4 to XT6 (their filings
+# pair the trims in ways that do not show which letter is which drive).
+# (model, model years, line letters, FWD letters, AWD letters, pairs checked)
+SERIES_DRIVE = [
+    ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
+    ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
+    ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
+    ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
+     ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
+    ("Equinox", range(2022, 2023), "X", "GHJKMNPR", "STUVXYZ", ["HS", "JT", "KU", "MV", "NX", "PY", "RZ"]),
+    ("Equinox", range(2023, 2025), "X", "HJKMN", "STUWX", ["HS", "JT", "KU", "MW", "NX"]),
+    ("Terrain", range(2018, 2021), "L", "LMNPRS", "TUVWX", ["MT", "NU", "PV", "RW", "SX"]),
+    ("Terrain", range(2021, 2022), "L", "LMPS", "TVX", ["MT", "PV", "SX"]),
+    ("Terrain", range(2022, 2025), "L", "MPS", "TVXY", ["MT", "PV", "SX"]),
+    ("SRX", range(2014, 2017), "N", "ABCD", "EFG", ["BE", "CF", "DG"]),
+    ("Blazer", range(2019, 2020), "B", "ABCDEF", "GHJK", ["CG", "DH", "EJ", "FK"]),
+    ("Blazer", range(2020, 2022), "B", "ABCDEF", "HJKL", ["CH", "DJ", "EK", "FL"]),
+    ("Blazer", range(2022, 2026), "B", "ABCDEF", "GHJKL", ["CH", "DJ", "EK", "FL"]),
+]
+# Models whose every VIN of some model years has one drive, by line letter: the
+# Silverado EV and Sierra EV of 2024-2025 (line 0) have a drive unit on each axle
+# (GM's line-ups of those years: every trim e4WD).
+YEAR_DRIVE = [
+    ("Silverado", range(2024, 2026), "0", "4WD"),
+    ("Sierra", range(2024, 2026), "0", "4WD"),
+]
+DRIVE_ELEMENT = "Drive (GM series letter)"
+DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
+
+
+def drive_patterns(year):
+    """The drives of SERIES_DRIVE and YEAR_DRIVE for a model year, as patterns of
+    the filing's form; drive_of reads them for their model only."""
+    out = []
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line), 6: set(fwd)}, DRIVE_ELEMENT, f"{model}|前輪駆動", DRIVE_SOURCE))
+            out.append(({5: set(line), 6: set(awd)}, DRIVE_ELEMENT, f"{model}|AWD", DRIVE_SOURCE))
+    for model, yrs, line, drive in YEAR_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line)}, DRIVE_ELEMENT, f"{model}|{drive}", DRIVE_SOURCE))
+    return out
+
 DRIVE_WORDS = [(re.compile(r"\bAWD\b"), "AWD"), (re.compile(r"\bFWD\b"), "前輪駆動"),
                (re.compile(r"\b(4WD|4x4)\b"), "4WD"), (re.compile(r"\bRWD\b"), "後輪駆動")]
 
@@ -362,6 +420,9 @@ def drive_of(model, line, decoded):
         return None
     if model in ONE_DRIVE:
         return ONE_DRIVE[model]
+    by_letter = decoded.get(DRIVE_ELEMENT, "")
+    if by_letter.startswith(model + "|"):
+        return by_letter.split("|", 1)[1]
     return LINE_DRIVE.get((model, line))
 
 
@@ -406,8 +467,8 @@ def japanese(text, words=None):
 
 
 def series_text(decoded, line):
-    series = japanese(decoded.get("Series", "").strip())
-    trim = japanese(decoded.get("Trim", "").strip(), TRIM_WORDS)
+    series = ld.dealer_japanese(japanese(decoded.get("Series", "").strip()))
+    trim = ld.dealer_japanese(japanese(decoded.get("Trim", "").strip(), TRIM_WORDS))
     parts = [x for x in (series, trim) if x]
     if not parts:
         return None
@@ -864,12 +925,15 @@ def derived(patterns, wmis, yrs, section_specs, old):
         per = {}
         for wmi in wmis:
             for year in yrs:
-                f = patterns.filing(wmi, year)
                 if base == "5":
                     t = model_text(old_drive(wmi, year) if old else None)
+                    f = patterns.filing(wmi, year, drive_patterns(year))
+                    elems = elements + (DRIVE_ELEMENT,)
                 else:
                     t = text
-                per[(wmi, year)] = f.table(key, elements, lambda d, t=t: t(d, d.get("__line")))
+                    f = patterns.filing(wmi, year)
+                    elems = elements
+                per[(wmi, year)] = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
         out[base] = (merge(per), what)
     return out
 
@@ -888,11 +952,38 @@ def check_drive_letters(patterns, wmis):
                     assert not keys[5] & {"W", "8", "A", "H", "S", "5"}, (wmi, year, keys, value, schema)
 
 
+def check_series_drive(patterns, wmis):
+    """Each pair of SERIES_DRIVE letters carries the same trim in the filings of its
+    years, and no filed series or trim name of these letters names another drive."""
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        for year in yrs:
+            trims = collections.defaultdict(set)
+            for wmi in wmis:
+                f = patterns.filing(wmi, year)
+                if model not in {v for k, n, v, s in f.patterns if n == "Model"}:
+                    continue
+                for keys, name, value, schema in f.patterns:
+                    if name in ("Trim", "Series") and line in keys.get(5, line) and 6 in keys:
+                        for c in keys[6]:
+                            trims[c].add(value)
+                            words = {d for rx, d in DRIVE_WORDS if rx.search(value)}
+                            want = "前輪駆動" if c in fwd else "AWD" if c in awd else None
+                            assert not want or not words or words == {want}, (model, year, c, value)
+            assert trims, (model, year)
+            for a, b in pairs:
+                clean = lambda names: {DRIVE_WORD_RX.sub("", n).strip() for n in names}
+                assert clean(trims[a]) == clean(trims[b]) and trims[a], (model, year, a, b, trims[a], trims[b])
+
+
+DRIVE_WORD_RX = re.compile(r"\b(FWD|AWD)\b")
+
+
 def generate(text, vpic):
     patterns_old = old_wmis(vpic)
     patterns_new = new_wmis(vpic)
     patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
     check_drive_letters(patterns, patterns_new)
+    check_series_drive(patterns, patterns_new)
     generated = collections.defaultdict(list)
 
     def vpic_sections(wmis, yrs, old):
@@ -903,7 +994,7 @@ def generate(text, vpic):
                 line = (f"{what.capitalize()}, {ld.span_text(ys)}, WMI {wmi_text(ws)}{where}. "
                         f"Sources: B1 (vPIC: {schema_note(used)})")
                 if base == "5":
-                    line += "; drive: GM's line letters or the filed series names"
+                    line += "; drive: GM's line or series letters, the filed series names or a one-drive model"
                 return wrap(line + ".")
             generated[base].extend(sections_of_tables(base, tables, note))
 

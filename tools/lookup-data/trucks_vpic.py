@@ -47,12 +47,14 @@ class Patterns:
     def schema_names(self, wmi, year):
         return sorted({n for s, a, b, n in self.links.get(wmi, []) if a <= year <= b})
 
-    def filing(self, wmi, year):
+    def filing(self, wmi, year, extra=()):
+        """The patterns of the WMI's schemas of the year, and `extra` ones of the
+        same form (keys, element, value, source) that GM's own tables give."""
         pats = []
         for s, a, b, n in self.links.get(wmi, []):
             if a <= year <= b:
                 pats.extend(self.by_schema[s])
-        return Filing(pats)
+        return Filing(pats + list(extra))
 
 
 class Filing:
