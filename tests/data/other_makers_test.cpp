@@ -97,6 +97,12 @@ constexpr MarketVin kMarketVins[] = {
     // model year 1998, whose position 10 its tables show only for 1997 and 1998, so
     // T (1996 in ISO's table) gives no year; GM owned Opel in every year T can be.
     {"W0L000058T2562926", "ドイツ", "オペル / ボクスホール (GM 傘下)", "オペル / ボクスホール", kMarket, "不明", "不明"},
+    // Made from vPIC's patterns (serial 100001, check digit computed), not real: a
+    // 6G1 of 2011 with PA in positions 4-5, which vPIC's shared Chevrolet car schema
+    // of 2011 (linked to 6G1) files as a Cruze. Holden built no Cruze for GM's
+    // layout under 6G1; its own cars keep Holden's layout. L is Elizabeth.
+    {"6G1PA8E25BL100001", "オーストラリア", "GM ホールデン (オーストラリア)", "ホールデン / シボレー (ホールデン製)", kMarket,
+     "2011年", "エリザベス (南オーストラリア州)"},
 };
 // clang-format on
 
@@ -215,6 +221,19 @@ TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFi
         for (const Field field : kGmCodeFields)
             EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
     }
+}
+
+// The car lines that keep GM's layout under a WMI abroad: 6G1's Caprice police
+// car, which Holden built for the US (vPIC's 6G1 schemas of 2011-2013, MK), is
+// read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
+// check digit computed), not real.
+TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
+{
+    ShippedForm shipped;
+    ASSERT_TRUE(shipped.enter("6G1MK5U23CL100001")) << shipped.message();
+    EXPECT_EQ(shipped.form.text(Field::LabelVinSystem), "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン");
+    EXPECT_EQ(shipped.form.text(Field::Label_45C), "カプリス PPV (警察車両, 後輪駆動)");
+    EXPECT_EQ(shipped.form.text(Field::Label_8_1C), "L77");
 }
 
 // A make and maker that positions 4 to 8 and 11 decide within a WMI. The VINs are

@@ -269,13 +269,11 @@ LAYOUTS = [
     ("1G0", cm.years(2007, 2039), "2", T_CARS_LETTER),
     # GM's makers abroad with layouts of their own: Opel and Vauxhall (R4: the
     # layouts of 1982-1997, of 1998 on, and of the Insignia and Astra J), Saab
-    # (its own product-line and transmission codes), Holden (6H8; 6G1 but the US
-    # Caprice of vPIC's 2011-2013 schemas) and GM Korea's export codes. W0V's
-    # Ampera-e, built to GM's layout in Orion, is keyed apart (AMPERA_E_LAYOUT).
+    # (its own product-line and transmission codes), Holden (6H8, 6G1) and GM
+    # Korea's export codes. W0V's Ampera-e, built to GM's layout in Orion, and
+    # 6G1's US Caprice are keyed apart (AMPERA_E_LAYOUT, gm_layout_lines).
     ("W0L W0V KLY", cm.ALL, "2", T_MARKET),
-    ("YS3 6H8 KL3", cm.ALL, "1", T_MARKET),
-    ("6G1", cm.years(2003, 2010), "1", T_MARKET),
-    ("6G1", cm.years(2014, 2039), "1", T_MARKET),
+    ("YS3 6H8 KL3 6G1", cm.ALL, "1", T_MARKET),
     ("LSG LRE KLA", cm.ALL, "2", T_CARS_LETTER),
     # Isuzu's layout (W-series and other Isuzu-built trucks), and WMIs whose
     # layout vPIC leaves unclear: no text.
@@ -331,8 +329,33 @@ AMPERA_E_LAYOUT = ld.Section("[VIN_SYSTEM 1=W 2=0 3=V 4=F 5=8 11=4]", [
     "car layout (vPIC's Opel Ampera-e schemas for W0V, B1)."], [("2", T_CARS_LETTER)])
 
 
+def gm_layout_lines(vpic):
+    """[VIN_SYSTEM ...] of the car lines that keep GM's layout under a WMI abroad
+    (cm.GM_LAYOUT_MODELS): vPIC's Model patterns of those models on positions
+    4-5, in the years vPIC links them to the WMI."""
+    found = collections.defaultdict(set)  # (WMI, position 4, position 5) -> years
+    for wmi, models in cm.GM_LAYOUT_MODELS.items():
+        for first, last, keys, model in vpic.db.execute(
+                "select ws.YearFrom, ws.YearTo, p.Keys, m.Name from Wmi w "
+                "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
+                "and p.ElementId = 28 join Model m on m.Id = p.AttributeId where w.Wmi = ?", (wmi,)):
+            parsed = ld.parse_keys(keys)
+            if model.strip() in models and set(parsed) == {4, 5}:
+                found[(wmi, ld.vin_order(parsed[4]), ld.vin_order(parsed[5]))].update(
+                    range(first, (last or first) + 1))
+    out = []
+    for (wmi, fours, fives), ys in sorted(found.items()):
+        header = ld.header("VIN_SYSTEM", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2]), (4, fours), (5, fives),
+                                          (7, ld.LETTERS), (10, ld.codes(ys))])
+        out.append(ld.Section(header, [
+            f"{wmi} with characters 4-5 {fours}{fives if len(fives) == 1 else '[' + fives + ']'}, model years "
+            f"{year_note(ys)}: {' / '.join(sorted(cm.GM_LAYOUT_MODELS[wmi]))} (vPIC's Model patterns, B1),",
+            "to GM's car layout."], [("1", T_CARS)]))
+    return out
+
+
 def vin_system_sections(vpic):
-    out = [AMPERA_E_LAYOUT]
+    out = [AMPERA_E_LAYOUT] + gm_layout_lines(vpic)
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])
