@@ -77,13 +77,13 @@ bool LineSource::next(std::string& line)
                 ended = true;
             }
             if (!started) {
-                const std::size_t first = std::min(piece.size(), piece.find_first_not_of(" \t"));
-                piece.remove_prefix(first);
+                piece = trimLeadingBlanks(piece);
                 started = !piece.empty();
             }
             const std::size_t room = kKeptBytes - line.size();
             if (piece.size() > room) {
-                if (piece.substr(room).find_first_not_of(" \t\r") != std::string_view::npos)
+                const std::string_view rest = piece.substr(room);
+                if (std::any_of(rest.begin(), rest.end(), [](char c) { return !isBlank(c) && c != '\r'; }))
                     cutContent = true;
                 piece = piece.substr(0, room);
             }

@@ -112,7 +112,7 @@ constexpr CarVin kCarVins[] = {
     {"1G1RB6S57HU119593", "ボルト (Volt) Premier (前輪駆動)", "4ドア ハッチバック", "不明",
      "L3A", "1.5L + 電気モーター", "I4", "直噴, PHEV (充電式ハイブリッド)", "GM"},
     {"KL8CD6S91DC510760", "スパーク 1LT (前輪駆動)", "4ドア ハッチバック", "不明",
-     "LL0", "1.2L", "I4", "不明", "GM"},
+     "LL0", "1.2L", "I4", "ガソリン", "GM"},
     // Listings on badvin.com that state model, year and engine: a 2015 Sonic hatchback
     // with the 1.8 L four, a 2016 Impala with the 3.6 L flexible-fuel V6, a 2016 Buick
     // Encore with the 1.4 L turbo four and a 2023 Encore GX with the 1.3 L turbo three,
