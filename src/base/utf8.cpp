@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Small UTF-8 helpers (utf8.h).
 #include "utf8.h"
 
 #include <cstdint>
@@ -121,16 +122,18 @@ Utf8Scan scanUtf8(std::string_view text)
     return scan;
 }
 
+bool holdsNoEscapedByte(std::string_view text)
+{
+    // Without a branch a byte, so the compiler can test many at once.
+    bool escaped = false;
+    for (const char c : text)
+        escaped |= static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    return !escaped;
+}
+
 bool needsNoEscaping(std::string_view text)
 {
-    unsigned char any = 0;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || c == '"' || c == '\\')
-            return false;
-        any |= byte;
-    }
-    return any < 0x80 || isValidUtf8(text); // ASCII is valid UTF-8
+    return holdsNoEscapedByte(text) && isValidUtf8(text);
 }
 
 std::vector<std::string_view> splitCharacters(std::string_view utf8)

@@ -31,8 +31,10 @@ struct Utf8Scan {
 };
 Utf8Scan scanUtf8(std::string_view text);
 
-// True when a text is valid UTF-8 and holds no byte below 0x20, no quote and no
-// backslash: then it reads the same in every escaped form (TSV, JSON, C strings).
+// True when a text holds no byte below 0x20, no quote and no backslash.
+bool holdsNoEscapedByte(std::string_view text);
+// True when a text is valid UTF-8 and holdsNoEscapedByte(): then it reads the
+// same in every escaped form (TSV, JSON, C strings).
 bool needsNoEscaping(std::string_view text);
 
 // The characters of a UTF-8 text, one code point each (an invalid byte is one of its own).

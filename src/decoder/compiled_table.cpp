@@ -58,24 +58,14 @@ std::optional<std::size_t> pairSlot(std::string_view pair)
 // ---------------------------------------------------------------------------
 // Step 1: a conditional section's test
 
-// The classes a section's conditions allow at each position they test, by position.
+// The classes a section's conditions allow at each VIN position: all where they
+// test nothing. A position's classes are one read away: making a key's block
+// asks them for every candidate at every tested position.
 struct SectionTest {
-    struct Position {
-        std::uint8_t position; // from 0
-        ClassSet classes;
-    };
-    std::vector<Position> positions;
-
-    // All classes where the test tests nothing.
-    ClassSet allowedAt(std::size_t position) const
-    {
-        for (const Position& tested : positions) {
-            if (tested.position == position)
-                return tested.classes;
-        }
-        return table::kAllClasses;
-    }
+    std::array<ClassSet, kMaxVinLength> allowed;
+    std::uint32_t tested = 0; // bit p set when the conditions test position p (from 0)
 };
+static_assert(kMaxVinLength <= 32, "a position set fits 32 bits");
 
 // The test of a conditional section's name; nullopt for malformed conditions,
 // which never hold.
@@ -84,21 +74,15 @@ std::optional<SectionTest> testOf(std::string_view name)
     const SectionName parsed = parseSectionName(name);
     if (parsed.isMalformed())
         return std::nullopt;
-    std::array<ClassSet, kMaxVinLength> allowed;
-    allowed.fill(table::kAllClasses);
-    std::array<bool, kMaxVinLength> tested{};
+    SectionTest test;
+    test.allowed.fill(table::kAllClasses);
     for (const SectionCondition& condition : parsed.conditions) {
         const auto position = static_cast<std::size_t>(condition.position - 1);
         ClassSet mine = 0;
         for (const char c : condition.characters)
             mine |= ClassSet{1} << table::kClassOf[static_cast<unsigned char>(c)];
-        allowed[position] &= mine; // two conditions on one position: both hold
-        tested[position] = true;
-    }
-    SectionTest test;
-    for (std::size_t p = 0; p < kMaxVinLength; ++p) {
-        if (tested[p])
-            test.positions.push_back({static_cast<std::uint8_t>(p), allowed[p]});
+        test.allowed[position] &= mine; // two conditions on one position: both hold
+        test.tested |= std::uint32_t{1} << position;
     }
     return test;
 }
@@ -170,7 +154,7 @@ Candidates gatherCandidates(const FileText& text, const SectionIndex& index, std
             // A value's start takes 32 bits, its length 31 (a value holds at most
             // a few thousand bytes).
             gathered.values.push_back({checkedIndex(values.size()), static_cast<std::uint32_t>(value.size()) & 0x7FFFFFFFu,
-                                       needsNoEscaping(value) ? 1u : 0u});
+                                       holdsNoEscapedByte(value) ? 1u : 0u}); // toUtf8 gives valid UTF-8
             checkedIndex(values.size() + value.size());
             values += value;
             if (plain)
@@ -200,14 +184,10 @@ void packBlock(const KeyCandidates& key, const Candidates& gathered, std::vector
     if (words > 0xFFFF)
         throw std::bad_alloc(); // more candidates than a block counts: like a file too large to hold
 
-    std::array<bool, kMaxVinLength> tested{};
-    std::size_t positions = 0;
-    for (const KeyCandidates::Conditional& conditional : key.conditional) {
-        for (const SectionTest::Position& position : gathered.tests[conditional.test].positions) {
-            positions += tested[position.position] ? 0 : 1;
-            tested[position.position] = true;
-        }
-    }
+    std::uint32_t tested = 0; // the positions some candidate's conditions test
+    for (const KeyCandidates::Conditional& conditional : key.conditional)
+        tested |= gathered.tests[conditional.test].tested;
+    const auto positions = static_cast<std::size_t>(std::popcount(tested));
 
     const std::size_t block = blocks.size();
     table::append(blocks, table::BlockHead{static_cast<std::uint32_t>(count), static_cast<std::uint16_t>(words),
@@ -215,14 +195,14 @@ void packBlock(const KeyCandidates& key, const Candidates& gathered, std::vector
     blocks.push_back(0); // where the values start, set below
     std::vector<Word> classMasks(table::kClassCount * words);
     for (std::size_t p = 0; p < kMaxVinLength; ++p) {
-        if (!tested[p])
+        if (!((tested >> p) & 1))
             continue;
         // Each class's mask: the candidates that hold for a VIN of that class here.
         std::fill(classMasks.begin(), classMasks.end(), 0);
         for (std::size_t i = 0; i < count; ++i) {
             const bool conditional = i < key.conditional.size();
             const ClassSet classes =
-                conditional ? gathered.tests[key.conditional[i].test].allowedAt(p) : table::kAllClasses;
+                conditional ? gathered.tests[key.conditional[i].test].allowed[p] : table::kAllClasses;
             for (std::size_t k = 0; k < table::kClassCount; ++k) {
                 if ((classes >> k) & 1)
                     classMasks[k * words + i / 64] |= Word{1} << (i % 64);

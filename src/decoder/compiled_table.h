@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A lookup file compiled for decoding. Private to the decoder library. The
-// file's text is compiled once into a direct table: for each section the program reads (rules.h) and each
-// key, the candidate values in file order, each with the conditions of its
-// section as a mask of allowed characters per VIN position, and each value
-// already delivered (trimmed, unquoted, cut) and in UTF-8. A look-up is then a
-// few array reads, whatever the file's size.
+// file's text is compiled once into a direct table: for each section the
+// program reads (rules.h) and each key, the candidate values in file order, each
+// with the conditions of its section as a mask of allowed characters per VIN
+// position, and each value already delivered (trimmed, unquoted, cut) and in
+// UTF-8. A look-up is then a few array reads, whatever the file's size.
 //
 // A look-up answers as the reader would for the section's conditional sections
 // and its plain section: the first conditional section in file order whose
@@ -44,7 +44,7 @@ public:
 
     struct Value {
         std::string_view text; // delivered, in UTF-8
-        bool plain;            // needsNoEscaping(text)
+        bool plain;            // needsNoEscaping(text): copied as it is into escaped forms
     };
     // The value for the section of sectionRules()[rule] and a key (UTF-8, as the
     // VIN gives it), or nullopt when the file has none.

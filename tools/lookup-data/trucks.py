@@ -265,13 +265,23 @@ def old_wmis(vpic):
     return out
 
 
+# Cars with a letter in position 3 (so the program reads them in the truck layout's sections)
+# whose schemas of 2010 on are GM's own car schemas: 1G0 (the US-built Opel Ampera and
+# Ampera-e, the 2010 Saturns for Opel), LRE (the Shanghai-built CT6, vPIC's "Cadillac CT6
+# schema for 1G6/LRE") and LSG (the 2019 Trax and Tracker of "GM Chevrolet Trax/Tracker Schema
+# for 3GN/KL7/LSG - 2019").
+LETTER_CARS = ("1G0", "LRE", "LSG")
+
+
 def new_wmis(vpic):
     """GM truck, MPV, bus and incomplete-vehicle WMIs with schemas of 2010 or later, except
-    the Isuzu-built trucks (4KB, J8B W-series; 4GT, 4KL filed in Isuzu's own schema)."""
+    the Isuzu-built trucks (4KB, J8B W-series; 4GT, 4KL filed in Isuzu's own schema), and
+    LETTER_CARS."""
     types = vehicle_types(vpic)
     out = []
     for wmi in ld.GM_WMIS:
-        if not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES or wmi in ("4KB", "J8B", "4GT", "4KL"):
+        if wmi not in LETTER_CARS and (not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES
+                                       or wmi in ("4KB", "J8B", "4GT", "4KL")):
             continue
         if vpic.db.execute(
                 "select 1 from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
@@ -317,6 +327,18 @@ MODELS = {
     "Bus Chassis": "バス シャシー", "Military Truck": "軍用トラック", "Zevo": "ゼボ (ブライトドロップ)",
     "Bolt Incomplete": "ボルト (未完成車)", "LUV": "LUV (いすゞ)", "Cruise Origin AV": "クルーズ オリジン",
 }
+# The Cadillac professional vehicles that GM files as incomplete vehicles (1GE of 2010-2011,
+# 2GE of 2013 on, XTS-based) and the Saab 9-4X GM built in Mexico (3G0, 2011-2012).
+MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "Stretch Limousine": "ストレッチ リムジン",
+               "Funeral Coach": "霊柩車 (フューネラル コーチ)", "Armored Vehicle": "装甲車",
+               "9-4x": "9-4X (サーブ)",
+               # LETTER_CARS
+               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6"})
+# Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
+# 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
+# year 2022 alone (GM's 2023 line-up has neither).
+MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
+ENDED = "(ended)"
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
 # have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
 # 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
@@ -426,9 +448,11 @@ def drive_of(model, line, decoded):
     return LINE_DRIVE.get((model, line))
 
 
-def model_text(old_drive):
+def model_text(old_drive, year=None):
     def text(decoded, line):
         model = decoded.get("Model")
+        if model in MODEL_LAST and (year or 0) > MODEL_LAST[model]:
+            return ENDED  # a VIN vPIC gives this model shows no model (derived() drops it)
         if not model or model not in MODELS:
             return None
         drive = drive_of(model, line, decoded)
@@ -537,7 +561,14 @@ def brake_text(decoded, line):
 
 
 def electric(decoded):
-    return decoded.get("Fuel Type - Primary") == "Electric"
+    """A battery-electric drive; one with petrol as its second fuel is a range-extended plug-in
+    (the Volt's drive in the Ampera and the CT6 plug-in), which has an engine."""
+    return (decoded.get("Fuel Type - Primary") == "Electric"
+            and decoded.get("Fuel Type - Secondary") not in ("Gasoline", "Diesel"))
+
+
+def plug_in(decoded):
+    return decoded.get("Fuel Type - Primary") == "Electric" and not electric(decoded)
 
 
 def rpo_text(decoded, line):
@@ -584,9 +615,10 @@ def cylinders_text(decoded, line):
 
 
 # GM's six-cylinder engines that vPIC files without a configuration: the High Feature V6s
-# (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE)
-# and the in-line six of the 3.0 L Duramax (LM2, LZ0). GM's engine RPO lists (G1).
-SIX_SHAPE = {**dict.fromkeys("LY7 LLT LFX LFW LF1 LGX LGZ LCS LF3 LZ4 LZ9 LZE".split(), "V"),
+# (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE),
+# the 2.8 L turbo V6 of the Saab 9-4X Aero (LAU) and the in-line six of the 3.0 L Duramax
+# (LM2, LZ0). GM's engine RPO lists (G1).
+SIX_SHAPE = {**dict.fromkeys("LY7 LLT LFX LFW LF1 LGX LGZ LCS LF3 LZ4 LZ9 LZE LAU".split(), "V"),
              **dict.fromkeys("LM2 LZ0".split(), "I")}
 
 
@@ -599,6 +631,8 @@ def fuel_text(decoded, line):
     info = decoded.get("Other Engine Info", "").upper()
     if not fuel:
         return None
+    if plug_in(decoded):
+        return "PHEV (充電式ハイブリッド)"
     words = []
     if fuel == "Diesel":
         words.append("ディーゼル")
@@ -620,18 +654,31 @@ def fuel_text(decoded, line):
     if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
         words.append("ターボ")
     extra = []
-    if "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
+    if "E100" in (fuel + second).upper():
+        extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
+    elif "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
         extra.append("E85 対応")
     if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
         extra.append("気筒休止")
-    if re.search(r"\bHYBRID\b|\bHEV\b", info):
-        extra.append("ハイブリッド")
     if "VVT" in info:
         extra.append("可変バルブ")
-    text = " ".join(words)
-    if extra:
-        text += " (" + ", ".join(extra) + ")"
-    return text if width(text) <= 245 else " ".join(words)
+    # A second fuel of electricity is a hybrid: GM's two-mode LZ1, LFA and LY7 hybrids and the
+    # belt alternator-starter ones (LAT, the eAssist L8B and LUK), as vPIC files them.
+    # GM's BAS engines are hybrids where vPIC files gasoline alone (the 2017-2018 L8B "BAS 3").
+    hybrid = None
+    engine = decoded.get("Engine Model", "").upper()
+    bas = re.search(r"\bBAS\b|EASSIST", info + " " + engine) or re.match(r"(LAT|L8B|LUK)\b", engine)
+    if second == "Electric" or re.search(r"\bHYBRID\b|\bHEV\b", info) or bas:
+        hybrid = "BAS ハイブリッド" if bas else "ハイブリッド"
+    while True:
+        text = " ".join(words)
+        if extra:
+            text += " (" + ", ".join(extra) + ")"
+        if hybrid:
+            text += ", " + hybrid
+        if width(text) <= 245 or not extra:
+            return text
+        extra.pop()  # the field is narrow: the last detail goes first
 
 
 MAKERS = [("honda", "ホンダ"), ("isuzu", "いすゞ"), ("suzuki", "スズキ"), ("cummins", "カミンズ (米国)"),
@@ -665,13 +712,17 @@ NEW_SECTIONS = [  # section, key position, vPIC elements, text, what it shows
     ("4_2", 4, ("Brake System Type",), brake_text, "brake system"),
     ("6B", 6, ("Series", "Trim"), series_text, "series and trim"),
     ("7B", 7, ("Other Restraint System Info",), restraint_text, "restraint system"),
-    ("8B_1", 8, ("Engine Model", "Fuel Type - Primary"), rpo_text, "engine RPO code, or the drive units"),
-    ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary"), displacement_text, "displacement"),
-    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary", "Engine Model"), cylinders_text,
+    ("8B_1", 8, ("Engine Model", "Fuel Type - Primary", "Fuel Type - Secondary"), rpo_text,
+     "engine RPO code, or the drive units"),
+    ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary", "Fuel Type - Secondary"), displacement_text, "displacement"),
+    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary", "Fuel Type - Secondary",
+                 "Engine Model"), cylinders_text,
      "cylinders"),
-    ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type"),
+    ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type",
+                 "Engine Model"),
      fuel_text, "fuel system"),
-    ("8B_6", 8, ("Engine Manufacturer", "Engine Model", "Displacement (L)", "Fuel Type - Primary"), maker_text,
+    ("8B_6", 8, ("Engine Manufacturer", "Engine Model", "Displacement (L)", "Fuel Type - Primary",
+                 "Fuel Type - Secondary"), maker_text,
      "engine maker"),
 ]
 MODEL_ELEMENTS = ("Model", "Series", "Trim")
@@ -919,6 +970,23 @@ def old_engine_sections(wmis):
 # From vPIC: the model of every year, and every position of 2010-2026
 
 
+# Engine facts that a model schema files on other positions than 8 ("*TA": 6 cylinders in the
+# 2015 and 2016 Colorado schemas, whatever the engine code): by vPIC's rule they outrank the
+# engine schema's pattern of the code, which fixes one position only, and would give the
+# 2.5 L four, the 2.8 L Duramax four and the 3.6 L V6 alike six cylinders. Where the filing
+# has patterns of the element on position 8, those decide it. The configuration goes with
+# the cylinders (a model's "In-Line" beside a code's eight would make an "I8").
+ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)")
+
+
+def engine_first(filing):
+    on_eight = {name for keys, name, value, schema in filing.patterns if name in ENGINE_FIGURES and 8 in keys}
+    if "Engine Number of Cylinders" in on_eight:
+        on_eight.add("Engine Configuration")
+    kept = [p for p in filing.patterns if not (p[1] in on_eight and 8 not in p[0])]
+    return filing if len(kept) == len(filing.patterns) else trucks_vpic.Filing(kept)
+
+
 def derived(patterns, wmis, yrs, section_specs, old):
     out = {}
     for base, key, elements, text, what in section_specs:
@@ -926,14 +994,17 @@ def derived(patterns, wmis, yrs, section_specs, old):
         for wmi in wmis:
             for year in yrs:
                 if base == "5":
-                    t = model_text(old_drive(wmi, year) if old else None)
+                    t = model_text(old_drive(wmi, year) if old else None, year)
                     f = patterns.filing(wmi, year, drive_patterns(year))
                     elems = elements + (DRIVE_ELEMENT,)
                 else:
                     t = text
                     f = patterns.filing(wmi, year)
                     elems = elements
-                per[(wmi, year)] = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
+                if base.startswith("8B"):
+                    f = engine_first(f)
+                rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
+                per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
         out[base] = (merge(per), what)
     return out
 
@@ -982,6 +1053,7 @@ def generate(text, vpic):
     patterns_old = old_wmis(vpic)
     patterns_new = new_wmis(vpic)
     patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
+    patterns.model_schemas_in_own_years()  # no model after its last year (the 2024 "SRX")
     check_drive_letters(patterns, patterns_new)
     check_series_drive(patterns, patterns_new)
     generated = collections.defaultdict(list)
