@@ -22,6 +22,7 @@ with their last model year.
 import collections
 import re
 
+import common_makers as cm
 import lookup_data as L
 
 FIRST, LAST = 2010, 2026
@@ -351,6 +352,11 @@ ENGINE_ELEMENTS = ('Engine Model', 'Displacement (L)', 'Engine Number of Cylinde
 def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     """[(base, conditions, key, value)] of one WMI and model year."""
     pats = patterns(vpic, wmi, year)
+    # A WMI abroad of which only some car lines keep GM's layout: those lines'
+    # Model patterns alone, and every code keyed on them.
+    only = cm.GM_LAYOUT_MODELS.get(wmi)
+    if only:
+        pats = [x for x in pats if x[2] != 'Model' or x[3] in only]
     lines = car_lines(pats, year)
     if not lines:
         return []
@@ -388,7 +394,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     # holds wherever the engine's does: the cylinders of two codes at once ("[34]", the
     # 2024-2025 Corvette, the 2021 CT4), or the second fuel of some car lines (positions
     # 4-5: the Corvette E-Ray's electric front axle).
-    wider = [(p, name, value) for keys, p, name, value in pats
+    wider = [(p, name, value, groups.get(keys, {})) for keys, p, name, value in pats
              if name in ENGINE_ELEMENTS and set(p) <= {4, 5, 8} and (8 in p or name == 'Fuel Type - Secondary')]
     engines = collections.defaultdict(dict)
     cache = {}
@@ -396,8 +402,8 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         shape = shapes[keys]
         for k in pairs(shape, universe):
             full = dict(group)
-            for p, name, value in wider:
-                if name in full:
+            for p, name, value, its_group in wider:
+                if name in full or not same_engine(its_group, group):
                     continue
                 if all((k[q - 4] in chars) if q in (4, 5) else (q in shape and shape[q] <= chars)
                        for q, chars in p.items()):
@@ -436,12 +442,37 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
             for base, value in zip(('8_1', '8_2', '8_3', '8_4', '8_6'), values):
                 if value is not None:
                     out.append((base, cond, c, value))
+    if only:
+        out = [(base, c2, key, value) for base, cond, key, value in out
+               for c2 in ([cond] if base == '45' else on_lines(cond, universe))]
     return out
+
+
+def on_lines(cond, universe):
+    """The conditions of cond narrowed to the car lines in universe (keys of
+    positions 4-5): one per character of position 4, with its characters of 5."""
+    given = dict(cond)
+    fives = collections.defaultdict(set)
+    for k in universe:
+        if k[0] in given.get(4, k[0]) and k[1] in given.get(5, k[1]):
+            fives[k[0]].add(k[1])
+    return [((4, a), (5, L.vin_order(bs))) for a, bs in sorted(fives.items())]
 
 
 def covers(wide, narrow):
     """True when every VIN that pattern `narrow` matches is matched by `wide`."""
     return all(q in narrow and narrow[q] <= chars for q, chars in wide.items())
+
+
+def same_engine(a, b):
+    """False when two engine patterns' elements name two engines: a wider pattern of
+    another engine under the code (the 2011 shared table's 2.0 L turbo LHU "V" over the
+    Caprice's 3.6 L LLT "MK" + "V") lends the narrower one nothing."""
+    if rpo_of(a.get('Engine Model', '')) != rpo_of(b.get('Engine Model', '')) \
+            and 'Engine Model' in a and 'Engine Model' in b:
+        return False
+    return all(a.get(e) is None or b.get(e) is None or a[e] == b[e]
+               for e in ('Displacement (L)', 'Engine Number of Cylinders'))
 
 
 def fill_from_wider(groups, shapes):
@@ -454,7 +485,8 @@ def fill_from_wider(groups, shapes):
             if name in group:
                 continue
             found = {groups[k][name] for k in groups
-                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])}
+                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])
+                     and same_engine(groups[k], group)}
             if len(found) == 1:
                 group[name] = found.pop()
 

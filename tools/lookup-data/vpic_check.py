@@ -20,7 +20,8 @@ for each element the matching pattern that fixes most positions):
     body       vPIC Body Class                              body (car layout) or BODY TYPE (trucks)
 
 Each difference is listed with its reason: a GM source that overrides vPIC (REASONS, with
-the source), a model that had ended (its last model year), or "unexplained". The figures
+the source), a model that had ended (its last model year), a model that a WMI abroad never
+had to GM's layout (GM_LAYOUT_MODELS), or "unexplained". The figures
 are the share of VINs, among those vPIC gives the element for, where the file agrees.
 
 remake.py runs it on the re-made text after the generators; by hand:
@@ -40,6 +41,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+import common_makers as cm  # noqa: E402
 import lookup_data as ld  # noqa: E402
 import trucks_vpic  # noqa: E402
 
@@ -138,6 +140,34 @@ def engine_code_figures(filing, vin, answer):
                 answer.setdefault("__by_code", {})[element] = alt
 
 
+def top_pattern(filing, vin, element):
+    """The keys of the matching pattern of the element that fixes most positions."""
+    best = None
+    for keys, name, value, schema in filing.patterns:
+        if name == element and all(vin[q - 1] in c for q, c in keys.items()):
+            if best is None or len(keys) > len(best[0]):
+                best = (keys, value)
+    return best
+
+
+def mixed_engine(filing, vin, answer):
+    """Elements vPIC takes from a wider pattern of another engine under the code: the
+    engine's own, narrower pattern gives the litres, and the wider one's keys give other
+    litres (a model schema's 1.4 L LV7 "C" + "A" beside the shared table's 2.5 L "A",
+    whose fuel is E85): answer["__mixed"]."""
+    own = top_pattern(filing, vin, "Displacement (L)")
+    if not own:
+        return
+    for element in ("Fuel Type - Primary", "Fuel Type - Secondary", "Engine Number of Cylinders", "Turbo"):
+        top = top_pattern(filing, vin, element)
+        if not top or top[0] == own[0] or len(top[0]) >= len(own[0]):
+            continue
+        other = [value for keys, name, value, schema in filing.patterns
+                 if name == "Displacement (L)" and keys == top[0]]
+        if other and other[0] != own[1]:
+            answer.setdefault("__mixed", {})[element] = other[0]
+
+
 def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
     """[(vin, wmi, year, vPIC's answer {element: value})], one VIN per pattern of the compared
     elements of each schema and year, VINs made twice kept once."""
@@ -167,6 +197,7 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
                     if not answer.get("Model"):
                         continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
                     engine_code_figures(filing, vin, answer)
+                    mixed_engine(filing, vin, answer)
                     ties(filing, vin, answer)
                     model_schema = model_source(filing, vin)
                     if model_schema and year > own[model_schema]:
@@ -233,6 +264,8 @@ def our_fuel_kind(text):
         return "diesel"
     if re.search(r"E85|E100|フレックス", text):
         return "flex"
+    if "CNG 併用" in text:
+        return "gasoline"  # petrol first, natural gas beside it (vPIC: Gasoline, then CNG)
     if "CNG" in text or "天然ガス" in text:
         return "natural gas"
     if "LPG" in text:
@@ -357,6 +390,18 @@ def ended_reason(model, year, answer):
     return None
 
 
+def overlinked_reason(model, vin):
+    """Why the file names no model (or engine) where vPIC does: a WMI abroad that
+    vPIC links to GM's shared car schemas, whose other models its maker never
+    built to GM's layout (common_makers.GM_LAYOUT_MODELS)."""
+    only = cm.GM_LAYOUT_MODELS.get(vin[:3])
+    if only and model and model not in only:
+        return (f"not built under {vin[:3]}: vPIC links GM's shared car schemas to {vin[:3]}, whose cars of GM's "
+                f"layout are only the {', '.join(sorted(only))} (GM_LAYOUT_MODELS); its maker's own VINs keep their "
+                "own layout")
+    return None
+
+
 # GM sources that override vPIC: (element, test(ours, theirs, vin, year), reason).
 REASONS = [
     ("fuel", lambda o, a: o["rpo"].startswith("LUK") and o["fuel"] == "hybrid",
@@ -386,13 +431,19 @@ def reason_for(element, ours, theirs, vin, year, answer):
     for el, test, why in REASONS:
         if el == element and test(ours, answer):
             return why
+    mixed = answer.get("__mixed", {})
+    names = {"fuel": ("Fuel Type - Primary", "Fuel Type - Secondary"), "cylinders": ("Engine Number of Cylinders",)}
+    hit = [mixed[n] for n in names.get(element, ()) if n in mixed]
+    if hit:
+        return ("vPIC's rule takes it from a wider pattern of another engine under the code (one of "
+                f"{hit[0]} L), the engine's own pattern giving none; the file takes nothing from another engine")
     tied = answer.get("__ties", {}).get(VPIC_ELEMENT[element])
     if tied:
         return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
             if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
     model = theirs.get("model")
     if model and not ours.get("model"):
-        why = ended_reason(model, year, answer)
+        why = ended_reason(model, year, answer) or overlinked_reason(model, vin)
         if why:
             return why
     return "unexplained"
@@ -416,7 +467,7 @@ def compare(made, decoded, names):
                 continue
             want = theirs[element]
             got = ours.get(element)
-            ended = ended_reason(theirs["model"], year, answer) is not None
+            ended = (ended_reason(theirs["model"], year, answer) or overlinked_reason(theirs["model"], vin)) is not None
             counts[element][1] += 1
             live[element][1] += not ended
             if got == want or (element == "model" and want in got):
@@ -443,7 +494,7 @@ def check(text, vpic, decoder=None):
         decoded = decode_all([m[0] for m in made], path, decoder)
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
-               "agreement on all of them, and on those of models that had not ended"]
+               "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
     for e in ELEMENTS:
         agree, total = counts[e]
         a2, t2 = live[e]
