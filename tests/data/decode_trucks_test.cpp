@@ -157,65 +157,85 @@ constexpr TruckVin kTruckVins[] = {
      "4ドア ユーティリティ", "LNJ", "3.4L (204)", "V6", "SFI", "GM (上海 GM 製, 中国)"},
     // 2010-2026 (GM's layout of these years: 4 GVWR with cab or body, 5 line and drive, 6
     // series and trim, 7 restraint system, 8 engine, as vPIC's schemas of the WMI and
-    // year file them). Issue 14: a 2021 Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022
+    // year file them). BODY TYPE shows the body that vPIC's Body Class and Doors give for
+    // positions 4 to 6 where it fits the model, then the restraint code. Issue 14: a 2021 Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022
     // Equinox (1.5 L four).
     {"1GCPYFED0MZ278517", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (Trail Boss - LT)",
-     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
     {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX", "Luxury",
-     "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
+     "SUV (4ドア)・拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
     {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス", "Premier (1LZ)",
-     "拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine
     // and drive): 2021 Tahoe 6.2 L V8 4WD, 2023 Tahoe 5.3 L V8 4WD, 2021 Yukon XL 6.2 L
     // 4WD; 2019 Sierra 1500 AT4 6.2 L V8 4WD, 2020 Sierra 3500HD and 2022 Sierra 3500
     // Duramax diesel 4WD, 2019 Sierra 1500 2.7 L four 4WD, 2022 Sierra 3500 diesel 4WD.
     {"1GNSKTKL1MR406275", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "High Country",
-     "拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"1GNSKPKD4PR477782", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "Z71",
-     "拘束装置: 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
     {"1GKS2JKL3MR233554", "7,001-8,000 lbs\n油圧ブレーキ\nユーコン XL (4WD)", "Denali",
-     "拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"3GTP9EEL8KG297425", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (AT4)",
-     "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "ピックアップ (4ドア)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"1GT49WEY2LF145812", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "3500 (Denali)",
-     "不明", "L5P", "6.6L", "V8", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ (4ドア)", "L5P", "6.6L", "V8", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
     {"1GT49VEYXNF270098", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (AT4)",
-     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
     {"1GTR9BEK0KZ339584", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (SLE)",
-     "不明", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GT49WEYXNF144927", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (Denali)",
-     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
     // badvin.com listings: 2019 Express 6.0 L V8 flex-fuel rear drive, 2023 Express cargo
     // 4.3 L V6 rear drive; 2022 Colorado 3.6 L V6 4WD and four-cylinder rear drive, 2023
     // Colorado 2.7 L four 4WD; Acadias of 2024 (2.5 L turbo four, front drive), 2023 (2.0 L
     // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). The Acadia's filings
     // of these years give no drive in any position, so the line field names the model alone.
     {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT EXT)",
-     "拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
+     "乗用バン・拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
     {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
-     "拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
+     "カーゴバン・拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGTDEN1N1104225", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "Z71",
-     "拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGSBEA6N1127603", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (後輪駆動)", "ワークトラック",
-     "拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
     {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
-     "拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
-     "拘束装置: 前席センター エアバッグ (AYQ)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・前席サイド・カーテン エアバッグ (ASD)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
     {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
-     "拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
-     "拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
     {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLT",
-     "拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
     {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",
-     "拘束装置: 手動ベルト (AY0)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"3GCUYEED1MG203631", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (RST)",
-     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "ガソリン", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "ガソリン", "GM"},
     {"3GCUYGET7LG275080", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (LTZ)",
-     "不明", "LM2", "3.0L", "I6", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ (4ドア)", "LM2", "3.0L", "I6", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+    // EVs under their own names, not their engined namesakes': VINs of live dealer listings
+    // quoted in the tests of a public EV range data set (model, year and trim stated
+    // there), and a 2026 Equinox EV LT in a dealer's inventory address
+    // (morristownchevrolet.com). A 2024 and a 2025 Blazer EV, a 2024 and a 2025 Sierra EV
+    // Denali, a 2026 Hummer EV pickup 2X and a 2024 Hummer EV SUV 3X.
+    {"3GN7DNRP2TS109533", "6,001-7,000 lbs\n油圧ブレーキ\nエクイノックス EV", "LT 2 PDE",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0B", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDBRJ0RS212608", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV", "2LT",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYX)", "X0C", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDHRK7SS178250", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV", "RS",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0D", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT401EL1RU401931", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ EV", "Denali",
+     "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT10MED2SU412715", "9,001-10,000 lbs\n油圧ブレーキ\nシエラ EV", "Denali",
+     "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETI", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT4EADD4TU602693", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ", "3VL 2X",
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GKB0RDC9RU100285", "9,001-10,000 lbs\n油圧ブレーキ\nハマー EV SUV", "3X",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL + ETJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
 };
 // clang-format on
 
