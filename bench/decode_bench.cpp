@@ -60,7 +60,6 @@ struct Measured {
 // starts inherits its peak memory as the starting point of its own figure.
 void writeVins(std::ofstream& out, std::size_t count, unsigned seed)
 {
-    static constexpr std::string_view kVinCharacters = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
     static constexpr std::string_view kSystem1 = "12345678";
     static constexpr std::string_view kSystem2 = "BCDTNMHKYAZ";
     std::mt19937 random(seed);

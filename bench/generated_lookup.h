@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ascii.h"
 #include "rules.h"
 
 namespace zodavavi::bench {
@@ -98,12 +99,11 @@ inline std::string generateLookupFile(std::size_t targetBytes, bool conditional 
 inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned seed)
 {
     const std::vector<std::string_view> askedNames = askedSections();
-    static constexpr std::string_view kVin = "0123456789ABCDEFGHJKLMNPRSTUVWXYZ";
     std::mt19937 random(seed);
     const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     const auto lower = [](std::string text) {
         for (char& c : text)
-            c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+            c = asciiLower(c);
         return text;
     };
     std::string file = "; generated for the benchmark\n";
@@ -116,7 +116,7 @@ inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned see
                 name.append(" ").append(std::to_string(1 + pick(17))).append("=");
                 const std::size_t characters = 1 + pick(12);
                 for (std::size_t k = 0; k < characters; ++k)
-                    name.push_back(kVin[pick(kVin.size())]);
+                    name.push_back(kVinCharacters[pick(kVinCharacters.size())]);
             }
             if (pick(40) == 0)
                 name.append(" stray"); // malformed: never applies
@@ -130,9 +130,9 @@ inline std::string generateMixedLookupFile(std::size_t targetBytes, unsigned see
             if (base == "VIN_SYSTEM") {
                 key = pick(2) ? "1" : "2";
             } else {
-                key.push_back(kVin[pick(kVin.size())]);
+                key.push_back(kVinCharacters[pick(kVinCharacters.size())]);
                 if (base == "45")
-                    key.push_back(kVin[pick(kVin.size())]);
+                    key.push_back(kVinCharacters[pick(kVinCharacters.size())]);
             }
             if (pick(10) == 0)
                 key = lower(key);

@@ -117,6 +117,7 @@ void checkInputField(const TMainForm& form)
     require(isValidUtf8(vin));
     require(splitCharacters(vin).size() <= kMaxVinLength);
     require(normalizeVinInput(vin) == vin);
+    require(vin.find_first_of(" \t\r\n") == std::string::npos);
     for (const char c : vin)
         require(!(c >= 'a' && c <= 'z'));
 }

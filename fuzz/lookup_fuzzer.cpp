@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "ascii.h"
 #include "reference_reader.h"
 #include "rules.h"
 #include "utf8.h"
@@ -35,13 +36,11 @@ void require(bool condition)
 
 std::string swapAsciiCase(std::string_view text)
 {
+    using zodavavi::asciiLower;
+    using zodavavi::asciiUpper;
     std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out)
+        c = asciiUpper(c) != c ? asciiUpper(c) : asciiLower(c);
     return out;
 }
 

@@ -6,6 +6,8 @@
 # a Japanese Windows), and starts that prefix's wineserver, which stays up until
 # stop_wine. "null" (the default) is Wine's graphics driver without any display;
 # "x11" shows the windows on $DISPLAY inside a Wine virtual desktop.
+# WINE_DPI (default 96) sets the screen's resolution, WINE_DESKTOP (default
+# 800x600) the size of the virtual desktop.
 # Exports WINEPREFIX and the locale variables; stop_wine ends this prefix's
 # wineserver and every Wine process of it, and nothing else.
 
@@ -58,10 +60,10 @@ Windows Registry Editor Version 5.00
 $desktop
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]
-"Default"="800x600"
+"Default"="${WINE_DESKTOP:-800x600}"
 
 [HKEY_CURRENT_USER\\Control Panel\\Desktop]
-"LogPixels"=dword:00000060
+"LogPixels"=dword:$(printf '%08x' "${WINE_DPI:-96}")
 
 [HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
 "ＭＳ Ｐゴシック"="IPAPGothic"

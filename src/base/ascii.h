@@ -25,11 +25,18 @@ inline std::string asciiUpperCase(std::string_view text)
 
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The text without blanks (spaces and tabs) at either end.
-constexpr std::string_view trimBlanks(std::string_view text)
+// The text without blanks (spaces and tabs) at its start.
+constexpr std::string_view trimLeadingBlanks(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
+    return text;
+}
+
+// The text without blanks (spaces and tabs) at either end.
+constexpr std::string_view trimBlanks(std::string_view text)
+{
+    text = trimLeadingBlanks(text);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     return text;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the core needs from the operating system, one file per platform
+// What the program needs from the operating system, one file per platform
 // (platform_posix.cpp, platform_win32.cpp; CMake builds the one that fits).
 // Every function gives the same answer on both platforms for the same input,
 // except where a comment names the difference.

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "ascii.h"
 #include "utf8.h"
 
 namespace zodavavi {
@@ -274,7 +275,7 @@ std::string utf16leToUtf8(std::string_view bytes)
 char32_t toUpper(char32_t c)
 {
     if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+        return static_cast<char32_t>(asciiUpper(static_cast<char>(c)));
     // Unicode's simple mapping, whatever locale the process runs in.
     static const locale_t utf8Locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
     if (utf8Locale == locale_t{})

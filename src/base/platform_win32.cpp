@@ -8,6 +8,7 @@
 
 #include "windows_api.h"
 
+#include "ascii.h"
 #include "text_win32.h"
 #include "utf8.h"
 
@@ -235,7 +236,7 @@ std::string utf16leToUtf8(std::string_view bytes)
 char32_t toUpper(char32_t c)
 {
     if (c < 0x80)
-        return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+        return static_cast<char32_t>(asciiUpper(static_cast<char>(c)));
     // The invariant locale, so that a Turkish user's "i" still becomes "I".
     std::string utf8;
     appendUtf8(utf8, c);

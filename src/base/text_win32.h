@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // UTF-8 and the UTF-16 of the Win32 API, for the Windows parts of the program
-// (the window, the console, the core's platform layer, the window's tests): the
+// (the window, the console, the platform layer, the window's tests): the
 // one place they convert. Windows builds only.
 #pragma once
 

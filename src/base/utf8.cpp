@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// Small UTF-8 helpers (utf8.h).
 #include "utf8.h"
 
 #include <cstdint>
@@ -93,6 +94,20 @@ bool isValidUtf8(std::string_view text)
         }
     }
     return true;
+}
+
+bool holdsNoEscapedByte(std::string_view text)
+{
+    // Without a branch a byte, so the compiler can test many at once.
+    bool escaped = false;
+    for (const char c : text)
+        escaped |= static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+    return !escaped;
+}
+
+bool needsNoEscaping(std::string_view text)
+{
+    return holdsNoEscapedByte(text) && isValidUtf8(text);
 }
 
 std::vector<std::string_view> splitCharacters(std::string_view utf8)

@@ -21,6 +21,12 @@ void appendUtf8(std::string& out, char32_t c);
 // True when every byte of the text belongs to a valid UTF-8 sequence.
 bool isValidUtf8(std::string_view text);
 
+// True when a text holds no byte below 0x20, no quote and no backslash.
+bool holdsNoEscapedByte(std::string_view text);
+// True when a text is valid UTF-8 and holdsNoEscapedByte(): then it reads the
+// same in every escaped form (TSV, JSON, C strings).
+bool needsNoEscaping(std::string_view text);
+
 // The characters of a UTF-8 text, one code point each (an invalid byte is one of its own).
 std::vector<std::string_view> splitCharacters(std::string_view utf8);
 

@@ -77,13 +77,13 @@ bool LineSource::next(std::string& line)
                 ended = true;
             }
             if (!started) {
-                const std::size_t first = std::min(piece.size(), piece.find_first_not_of(" \t"));
-                piece.remove_prefix(first);
+                piece = trimLeadingBlanks(piece);
                 started = !piece.empty();
             }
             const std::size_t room = kKeptBytes - line.size();
             if (piece.size() > room) {
-                if (piece.substr(room).find_first_not_of(" \t\r") != std::string_view::npos)
+                const std::string_view rest = piece.substr(room);
+                if (std::any_of(rest.begin(), rest.end(), [](char c) { return !isBlank(c) && c != '\r'; }))
                     cutContent = true;
                 piece = piece.substr(0, room);
             }
@@ -148,19 +148,14 @@ void appendCsvField(std::string& out, std::string_view text)
 
 namespace {
 
-// The first tab, line break or backslash of a text, or npos. Sixteen bytes at a
-// time where the processor can: most values are long and hold none.
-std::size_t nextTsvSpecial(std::string_view text)
+// The first byte of a text that `isSpecial` takes, or npos; `specials` gives
+// the same test for sixteen bytes at once as a bit mask where the processor can:
+// most values are long and hold none.
+template <typename Specials, typename IsSpecial>
+std::size_t findSpecial(std::string_view text, [[maybe_unused]] Specials&& specials, IsSpecial&& isSpecial)
 {
-#if defined(__SSE2__)
-    const auto specials = [](const char* bytes) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-        const __m128i found =
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
-                         _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
-        return static_cast<unsigned>(_mm_movemask_epi8(found));
-    };
     std::size_t i = 0;
+#if defined(__SSE2__)
     for (; i + 16 <= text.size(); i += 16) {
         if (const unsigned found = specials(text.data() + i))
             return i + static_cast<std::size_t>(std::countr_zero(found));
@@ -173,20 +168,72 @@ std::size_t nextTsvSpecial(std::string_view text)
             return i + static_cast<std::size_t>(std::countr_zero(found));
         return std::string_view::npos;
     }
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
-            return i;
-    }
-    return std::string_view::npos;
-#else
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\t' || c == '\n' || c == '\r' || c == '\\')
-            return i;
-    }
-    return std::string_view::npos;
 #endif
+    for (; i < text.size(); ++i) {
+        if (isSpecial(static_cast<unsigned char>(text[i])))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+#if defined(__SSE2__)
+__m128i bytesAt(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
+__m128i equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); }
+unsigned maskOf(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
+#else
+// Not called without SSE2: findSpecial then tests byte by byte.
+constexpr auto bytesAt = [](const char*) { return 0u; };
+#endif
+
+// The first tab, line break or backslash of a text, or npos.
+std::size_t nextTsvSpecial(std::string_view text)
+{
+    return findSpecial(
+        text,
+        [](const char* bytes) {
+#if defined(__SSE2__)
+            const __m128i block = bytesAt(bytes);
+            return maskOf(_mm_or_si128(_mm_or_si128(equal(block, '\t'), equal(block, '\n')),
+                                       _mm_or_si128(equal(block, '\r'), equal(block, '\\'))));
+#else
+            return bytesAt(bytes);
+#endif
+        },
+        [](unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; });
+}
+
+// The first byte of a text that JSON escapes (a quote, a backslash, a control
+// character), or npos.
+std::size_t nextJsonSpecial(std::string_view text)
+{
+    return findSpecial(
+        text,
+        [](const char* bytes) {
+#if defined(__SSE2__)
+            const __m128i block = bytesAt(bytes);
+            const __m128i control = _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(static_cast<char>(0xE0))),
+                                                   _mm_setzero_si128());
+            return maskOf(_mm_or_si128(control, _mm_or_si128(equal(block, '"'), equal(block, '\\'))));
+#else
+            return bytesAt(bytes);
+#endif
+        },
+        [](unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; });
+}
+
+// A byte JSON escapes, escaped.
+void appendJsonEscape(std::string& out, unsigned char c)
+{
+    switch (c) {
+    case '"': out += "\\\""; break;
+    case '\\': out += "\\\\"; break;
+    case '\n': out += "\\n"; break;
+    case '\r': out += "\\r"; break;
+    case '\t': out += "\\t"; break;
+    case '\b': out += "\\b"; break;
+    case '\f': out += "\\f"; break;
+    default: appendHex4(out, c); break;
+    }
 }
 
 } // namespace
@@ -215,6 +262,17 @@ void appendJsonString(std::string& out, std::string_view text)
 
 void appendJsonEscaped(std::string& out, std::string_view text)
 {
+    if (isValidUtf8(text)) {
+        // The usual text, the lookup file's values among them: only ASCII bytes
+        // need escaping, and the runs between them go out whole.
+        for (std::size_t special; (special = nextJsonSpecial(text)) != std::string_view::npos;) {
+            out.append(text.substr(0, special));
+            appendJsonEscape(out, static_cast<unsigned char>(text[special]));
+            text.remove_prefix(special + 1);
+        }
+        out.append(text);
+        return;
+    }
     for (std::size_t pos = 0; pos < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[pos]);
         if (c >= 0x80) {
@@ -227,20 +285,10 @@ void appendJsonEscaped(std::string& out, std::string_view text)
             continue;
         }
         ++pos;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (c < 0x20)
-                appendHex4(out, c);
-            else
-                out += static_cast<char>(c);
-        }
+        if (c < 0x20 || c == '"' || c == '\\')
+            appendJsonEscape(out, c);
+        else
+            out += static_cast<char>(c);
     }
 }
 
@@ -287,7 +335,7 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
             endLine(); // an empty line between VINs
         // The copy text, each line ended as asked; inner line breaks are bare LF.
         appendCopyText(m_line, [&](std::string& out, Field field) {
-            decoding.text(field).forEachPiece([&](std::string_view line) { out.append(line); },
+            decoding.text(field).forEachPiece([&](std::string_view line, bool) { out.append(line); },
                                               [&] { out.push_back('\n'); });
         }, m_lineEnd);
         put(m_line);
@@ -299,8 +347,14 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
         // itself belongs to its record.
         for (const CaptionedField& column : captionedFields()) {
             if (ok)
-                decoding.text(column.value).forEachPiece([&](std::string_view line) { appendTsvField(m_line, line); },
-                                                         [&] { m_line += "\\n"; });
+                decoding.text(column.value).forEachPiece(
+                    [&](std::string_view line, bool plain) {
+                        if (plain)
+                            m_line.append(line); // nothing to escape
+                        else
+                            appendTsvField(m_line, line);
+                    },
+                    [&] { m_line += "\\n"; });
             else if (column.value == Field::EditVIN)
                 appendTsvField(m_line, vin);
             m_line += '\t';
@@ -331,8 +385,14 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
             m_line += "\":";
             if (ok) {
                 m_line += '"';
-                decoding.text(column.value).forEachPiece([&](std::string_view line) { appendJsonEscaped(m_line, line); },
-                                                         [&] { m_line += "\\n"; });
+                decoding.text(column.value).forEachPiece(
+                    [&](std::string_view line, bool plain) {
+                        if (plain)
+                            m_line.append(line); // valid UTF-8 with nothing to escape
+                        else
+                            appendJsonEscaped(m_line, line);
+                    },
+                    [&] { m_line += "\\n"; });
                 m_line += '"';
             } else if (column.value == Field::EditVIN) {
                 appendJsonString(m_line, vin);

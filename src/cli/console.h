@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What zodavavi-decode needs from the system beyond the core's platform layer:
+// What zodavavi-decode needs from the system beyond the platform layer (platform.h):
 // its arguments, its standard streams and its file names, all as UTF-8. One
 // file per platform (console_posix.cpp, console_win32.cpp; CMake builds the one
 // that fits). Both give the program the same bytes for the same input, and its

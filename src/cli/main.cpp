@@ -175,10 +175,10 @@ int decodeAll(const Options& options)
 {
     std::vector<std::string> vins;
     for (const std::string& operand : options.operands) {
-        const std::string_view vin = trimBlanks(operand);
-        if (vin.empty())
+        // Read as the input field reads a paste: what its rule leaves empty is no VIN.
+        if (normalizeVinInput(operand).empty())
             return usageError("an empty VIN argument");
-        vins.emplace_back(vin);
+        vins.push_back(operand);
     }
 
     const std::filesystem::path lookup = options.lookup.empty() ? defaultLookupFile() : pathFromUtf8(options.lookup);
@@ -195,8 +195,8 @@ int decodeAll(const Options& options)
 
     int status = kAllDecoded;
     InputVin input;
-    const auto decodeOne = [&](std::string_view given) {
-        const std::string_view vin = input.take(given);
+    // `vin` as the input field holds it (InputVin).
+    const auto decodeOne = [&](std::string_view vin) {
         const Decoding decoding = decode(table, vin);
         if (!decoding.checked) {
             status = kSomeWrong;
@@ -211,14 +211,17 @@ int decodeAll(const Options& options)
     bool going = true;
     if (!options.operands.empty()) {
         for (const std::string& vin : vins) {
-            if (!(going = decodeOne(vin)))
+            if (!(going = decodeOne(input.take(vin))))
                 break;
         }
     } else {
         LineSource lines;
         std::string line;
-        while (going && lines.next(line))
-            going = decodeOne(line);
+        while (going && lines.next(line)) {
+            // A line the input rule leaves empty (blanks of other kinds) is a blank line.
+            if (const std::string_view vin = input.take(line); !vin.empty())
+                going = decodeOne(vin);
+        }
         if (lines.failed()) {
             printError(std::string("cannot read standard input: ") + std::strerror(errno));
             return finish(kFailure);

@@ -76,8 +76,16 @@ bool TMainForm::CheckVIN()
 {
     if (checkVin(text(Field::EditVIN)))
         return true;
+    clearResult();
     m_host.showMessage(kWrongVinMessage);
     return false;
+}
+
+void TMainForm::clearResult()
+{
+    for (const Field field : Decoding::writtenFields())
+        setField(field, initialText(field));
+    m_decodedVin.clear();
 }
 
 void TMainForm::DecodeVIN()
@@ -89,6 +97,7 @@ void TMainForm::DecodeVIN()
 
     const std::filesystem::path path = m_lookupPath();
     if (!lookupFileExists(path)) {
+        clearResult();
         m_host.showMessage(kNoLookupFileMessage);
         return;
     }
@@ -106,12 +115,15 @@ void TMainForm::DecodeVIN()
         else
             setField(field, written.joined());
     }
+    m_decodedVin = text(Field::EditVIN);
 }
 
 std::string TMainForm::copyText() const
 {
     std::string result;
-    appendCopyText(result, [this](std::string& out, Field field) { out += text(field); });
+    appendCopyText(result, [this](std::string& out, Field field) {
+        out += field == Field::EditVIN && !m_decodedVin.empty() ? m_decodedVin : text(field);
+    });
     return result;
 }
 

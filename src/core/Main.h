@@ -73,25 +73,34 @@ public:
     void click(Button button);
 
     // True when character 9 of EditVIN is the right check character; otherwise
-    // shows the wrong-VIN message and returns false.
+    // clears the result (clearResult) and shows the wrong-VIN message, and returns false.
     bool CheckVIN();
     // Enables ButClip, then fills the value fields and the switched captions
-    // from the lookup file (decode()); shows the missing-file message when there
-    // is none. The file is read at every call; it is loaded again only when its
-    // bytes differ from the last call's, so an edit takes effect at the next
-    // decoding.
+    // from the lookup file (decode()); when there is none, clears the result and
+    // shows the missing-file message. The file is read at every call; it is
+    // loaded again only when its bytes differ from the last call's, so an edit
+    // takes effect at the next decoding.
     void DecodeVIN();
 
-    // The 15 lines of caption and value, each ended by CR LF, from what the fields hold now.
+    // The 15 lines of caption and value, each ended by CR LF, from what the fields
+    // hold now. The first line's value is the VIN the shown values were decoded
+    // from: the last decoded VIN, even when the input field has been edited
+    // since; with no result shown (before any decoding, after a failed attempt)
+    // the input field's text.
     std::string copyText() const;
 
 private:
     void setField(Field field, std::string_view text);
+    // A failed attempt: the value fields and the switched captions go back to their
+    // texts at start, so no VIN is shown or copied beside another VIN's meanings.
+    void clearResult();
 
     FormHost& m_host;
     LookupPathSource m_lookupPath;
     std::array<std::string, kFieldCount> m_texts;
     bool m_butClipEnabled = false;
+    // The VIN the value fields were decoded from; empty while they show none.
+    std::string m_decodedVin;
     // The lookup file as the last decoding loaded it.
     std::optional<Lookup> m_lookup;
 };

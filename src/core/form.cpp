@@ -8,8 +8,24 @@ namespace zodavavi {
 
 namespace {
 
+// Font sizes. The sizes are character (em) heights wherever the text then fits its
+// control, as Windows reads a negative font height. Measured with the fonts that
+// stand in for them on Linux and under Wine:
+// - the form's gothic, 12 px: a line is 13 px (IPAPGothic: ascent 11, descent 2),
+//   more than the 12 px value labels of the layout, so each value label is made as
+//   tall as its font's line (valueLabelHeight) and no descender is cut;
+// - EditVIN, Arial bold 16 px: a line is 17 px and the VIN 169 px wide (Liberation
+//   Sans Bold), inside the 20 x 183 px the field leaves within its sunken border;
+// - "MAKE:", Arial 12 px: 37 px wide (Liberation Sans), a label that sizes itself,
+//   with 127 px of room before its frame.
+// The title's "Arial Black, 21 pixels" cannot be a character height: at a 21 px em
+// the title is 655 px wide, in a label of 493 px. It is read as the cell height, the
+// whole line, as Windows reads a positive height: Arial Black's cell is 1.41 em, so
+// a 21 px cell is a 14.9 px em and the title about 465 px wide. A stand-in of other
+// proportions takes the largest size, up to that cell, at which the title fits its
+// label: DejaVu Sans Bold, the stand-in on Linux, at 15 px (an 18 px cell, 470 px).
 constexpr FontDescription kGothic{"ＭＳ Ｐゴシック", 12, false};
-constexpr FontDescription kArial{"Arial", 11, false};
+constexpr FontDescription kArial{"Arial", 12, false};
 
 constexpr ControlDescription frame(std::string_view name, Rect geometry, std::string_view frames)
 {
@@ -78,13 +94,14 @@ constexpr std::array<ControlDescription, 50> kControls = {{
     caption("Label_11", {12, 380, 101, 12}),
     label("Label_11C", {144, 379, 345, 12}, false),
     {.name = "Label13", .kind = ControlKind::Label, .geometry = {4, 12, 493, 21},
-     .font = FontDescription{"Arial Black", 15, true},
+     // Bold: Arial Black is black in itself, and a stand-in family is then heavy too.
+     .font = FontDescription{"Arial Black", 21, true, FontHeight::Cell},
      .text = "Zubo's GM Vehicle Identification Number Zodavavi V1.1", .alignment = TextAlignment::Centre},
     frame("Bevel13", {140, 396, 353, 17}, "Label_12C"),
     label("Label_12C", {144, 399, 345, 12}, false),
     caption("Label_12", {12, 400, 93, 12}),
     {.name = "EditVIN", .kind = ControlKind::Edit, .geometry = {140, 48, 189, 24},
-     .font = FontDescription{"Arial", 15, true}, .tabOrder = 0},
+     .font = FontDescription{"Arial", 16, true}, .tabOrder = 0},
     {.name = "ButInput", .kind = ControlKind::Button, .geometry = {328, 48, 41, 25}, .text = "Enter",
      .tabOrder = 1, .isDefault = true, .button = Button::ButInput},
     memo("LabelVinSystem", {140, 76, 353, 33}, 2),

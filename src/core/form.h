@@ -22,15 +22,21 @@ enum class ControlKind {
     Button, // a push button
 };
 
-// A font by family name and size. The size is the em height in pixels at the
-// design resolution (96 dpi): 12 px is 9 pt.
 // The form's buttons, each with its command (TMainForm::click).
 enum class Button { ButInput, Button2, ButClip };
 
+// How a font's size is read.
+enum class FontHeight {
+    Character, // the character (em) height: 12 px is 9 pt
+    Cell,      // the cell height, ascent plus descent: the height of one line of its text
+};
+
+// A font by family name and size, in pixels at the design resolution (96 dpi).
 struct FontDescription {
     std::string_view family{};
     int pixelSize = 12;
     bool bold = false;
+    FontHeight height = FontHeight::Character;
 };
 
 struct Rect {
@@ -49,7 +55,9 @@ struct ControlDescription {
     // The control's own font. Without one it uses the form's. With one equal to the
     // form's it keeps that font should the form's change.
     std::optional<FontDescription> font{};
-    std::string_view text{}; // fixed text: button captions and the title; display fields take the model's
+    // Fixed text: button captions and the title; display fields take the model's. A
+    // label's fixed text is drawn in the largest size up to its font's that fits its width.
+    std::string_view text{};
     std::string_view hint{}; // the tooltip, or empty for none
     bool autoSize = false; // a label that sizes itself to its text (else it keeps its size)
     TextAlignment alignment = TextAlignment::Left;

@@ -10,13 +10,62 @@
 
 namespace zodavavi {
 
+namespace {
+
+// Blanks, tabs and line breaks: the characters Unicode calls white space.
+constexpr bool isDropped(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+constexpr bool isDropped(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Full-width digits and Latin letters as their ASCII forms; any other character as it is.
+constexpr char32_t asciiFormOf(char32_t c)
+{
+    if (c >= U'０' && c <= U'９')
+        return c - U'０' + U'0';
+    if (c >= U'Ａ' && c <= U'Ｚ')
+        return c - U'Ａ' + U'A';
+    if (c >= U'ａ' && c <= U'ｚ')
+        return c - U'ａ' + U'a';
+    return c;
+}
+
+// The input rule before its length limit: the text without its white space, its
+// full-width letters and digits in ASCII, every letter upper case. `cursor`, a
+// count of the text's characters, becomes the count of the result's characters
+// that stood before it.
+std::string applyInputRule(std::string_view text, std::size_t& cursor)
+{
+    std::string result;
+    result.reserve(text.size());
+    std::size_t keptBefore = 0;
+    for (std::size_t pos = 0, index = 0; pos < text.size(); ++index) {
+        const char32_t c = decodeUtf8(text, pos);
+        if (isDropped(c))
+            continue;
+        if (index < cursor)
+            ++keptBefore;
+        appendUtf8(result, toUpper(asciiFormOf(c)));
+    }
+    cursor = keptBefore;
+    return result;
+}
+
+} // namespace
+
 std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer)
 {
     if (text.size() > kMaxVinLength || !isAscii(text))
         return std::nullopt;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        buffer[i] = asciiUpper(text[i]);
-    return std::string_view(buffer.data(), text.size());
+    std::size_t size = 0;
+    for (const char c : text) {
+        if (!isDropped(c))
+            buffer[size++] = asciiUpper(c);
+    }
+    return std::string_view(buffer.data(), size);
 }
 
 std::string normalizeVinInput(std::string_view text)
@@ -24,20 +73,22 @@ std::string normalizeVinInput(std::string_view text)
     std::array<char, kMaxVinLength> buffer;
     if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
         return std::string(*ascii);
-    std::string result;
-    result.reserve(text.size());
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size() && count < kMaxVinLength; ++count)
-        appendUtf8(result, toUpper(decodeUtf8(text, pos)));
+    std::size_t cursor = 0;
+    std::string result = applyInputRule(text, cursor);
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < result.size() && count < kMaxVinLength; ++count)
+        decodeUtf8(result, end);
+    result.resize(end);
     return result;
 }
 
 std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view after, std::size_t cursor)
 {
+    const std::string ruled = applyInputRule(after, cursor);
     const std::vector<std::string_view> old = splitCharacters(before);
-    const std::vector<std::string_view> edited = splitCharacters(after);
+    const std::vector<std::string_view> edited = splitCharacters(ruled);
     if (edited.size() <= kMaxVinLength)
-        return InputEdit{normalizeVinInput(after), std::min(cursor, edited.size())};
+        return InputEdit{ruled, std::min(cursor, edited.size())};
 
     // What the edit left alone at either end; the rest is what it inserted.
     std::size_t prefix = 0;
@@ -56,7 +107,7 @@ std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view 
         text += edited[i];
     for (std::size_t i = edited.size() - suffix; i < edited.size(); ++i)
         text += edited[i];
-    return InputEdit{normalizeVinInput(text), prefix + room};
+    return InputEdit{text, prefix + room};
 }
 
 } // namespace zodavavi

@@ -14,9 +14,14 @@
 
 namespace zodavavi {
 
-// Every letter upper case (Unicode simple case mapping, so "ä" and "ａ" too), and
-// at most kMaxVinLength characters, the rest dropped. Invalid UTF-8 bytes become
-// U+FFFD, one character each.
+// The input field's rule, for every edit whoever makes it (typing, a paste, the
+// program) and for each VIN the command line reads:
+// 1. blanks, tabs and line breaks anywhere are dropped (every character Unicode
+//    calls white space, the ideographic space U+3000 and no-break space too);
+// 2. full-width letters and digits ("１Ｇ１ｊｓ") become their ASCII forms;
+// 3. every letter becomes upper case (Unicode simple case mapping, so "ä" too);
+// 4. at most kMaxVinLength characters are kept, the rest dropped.
+// Invalid UTF-8 bytes become U+FFFD, one character each.
 std::string normalizeVinInput(std::string_view text);
 
 // The same for the usual input, ASCII of at most kMaxVinLength bytes, into a
@@ -35,8 +40,9 @@ struct InputEdit {
 // and `cursor` the cursor after the edit, in characters. An edit that would take
 // the text past kMaxVinLength characters keeps only as much of what it inserted
 // as fits, so that nothing after the cursor is pushed out, and the cursor stands
-// after the kept part; then normalizeVinInput applies. nullopt when nothing of the
-// insertion fits: the field keeps `before` (typing into a full field changes nothing).
+// after the kept part. The rule's drops and folds apply to `after` first, with the
+// cursor counted in what they keep. nullopt when nothing of the insertion fits:
+// the field keeps `before` (typing into a full field changes nothing).
 std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view after, std::size_t cursor);
 
 } // namespace zodavavi

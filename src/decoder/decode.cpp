@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "loaded_lookup.h"
+#include "utf8.h"
 
 namespace zodavavi {
 
 std::string FieldText::joined() const
 {
     std::string text;
-    forEachPiece([&](std::string_view line) { text.append(line); }, [&] { text.push_back('\n'); });
+    forEachPiece([&](std::string_view line, bool) { text.append(line); }, [&] { text.push_back('\n'); });
     return text;
 }
 
@@ -35,31 +36,50 @@ const std::vector<Field>& Decoding::writtenFields()
 
 namespace {
 
-// The texts as the window opens: the captions, and the value fields empty.
-const std::array<FieldText, kFieldCount>& initialTexts()
+FieldText oneLine(std::string_view text)
 {
-    static const std::array<FieldText, kFieldCount> texts = [] {
-        std::array<FieldText, kFieldCount> result{};
-        for (std::size_t i = 0; i < kFieldCount; ++i) {
-            const std::string_view text = initialText(static_cast<Field>(i));
-            if (!text.empty())
-                result[i] = FieldText{{text}, 1};
-        }
-        return result;
-    }();
-    return texts;
+    return FieldText{{text}, 1, static_cast<std::uint8_t>(needsNoEscaping(text) ? 1 : 0)};
 }
 
-// The VIN as conditions see it: each position's character when it is one ASCII
-// byte, else 0x80, which no condition allows.
-VinCodes codesOf(const VinCharacters& characters)
+// What a decoding of one VIN system does, worked out once from the section table.
+struct Plan {
+    // Every field's text before the look-ups: the captions as that system shows
+    // them, and each value field with as many lines as sections fill it.
+    std::array<FieldText, kFieldCount> texts{};
+    // Each section the system reads: its rule, the field it fills and the line.
+    struct Step {
+        std::uint8_t rule;
+        std::uint8_t field;
+        std::uint8_t line;
+    };
+    std::vector<Step> steps;
+};
+
+Plan planFor(VinSystem system)
 {
-    VinCodes codes;
-    for (std::size_t i = 0; i < kMaxVinLength; ++i) {
-        const std::string_view c = characters.at[i];
-        codes.at[i] = c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80 ? static_cast<unsigned char>(c[0]) : 0x80;
+    Plan plan;
+    for (const Field field : allFields()) {
+        const std::string_view text = switchedCaption(field, system).value_or(initialText(field));
+        if (!text.empty())
+            plan.texts[indexOf(field)] = oneLine(text);
     }
-    return codes;
+    const auto& rules = sectionRules();
+    for (std::size_t r = 0; r < rules.size(); ++r) {
+        if (!readsIn(rules[r].readBy, system))
+            continue;
+        // The sections of one field follow each other in the table: each adds a line.
+        FieldText& text = plan.texts[indexOf(rules[r].field)];
+        plan.steps.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(indexOf(rules[r].field)), text.count});
+        ++text.count;
+    }
+    return plan;
+}
+
+const Plan& planOf(VinSystem system)
+{
+    static const Plan car = planFor(VinSystem::Car);
+    static const Plan truck = planFor(VinSystem::Truck);
+    return system == VinSystem::Car ? car : truck;
 }
 
 } // namespace
@@ -70,44 +90,33 @@ Decoding decode(const Lookup& lookup, std::string_view vin)
     decoding.checked = checkVin(vin);
     if (!decoding.checked)
         return decoding;
-    decoding.texts = initialTexts();
     const VinCharacters characters = vinCharacters(vin);
-    const VinCodes codes = codesOf(characters);
-    const VinSystem system = vinSystemOf(characters.at[2]);
-    decoding.system = system;
-    decoding.texts[indexOf(Field::EditVIN)] = FieldText{{vin}, 1};
+    const VinClasses classes = classesOf(characters);
+    decoding.system = vinSystemOf(characters.at[2]);
+    const Plan& plan = planOf(decoding.system);
+    decoding.texts = plan.texts;
+    const FieldText given = oneLine(vin);
+    decoding.texts[indexOf(Field::EditVIN)] = given;
 
     const CompiledTable& table = lookup.m_loaded->table;
     const auto& rules = sectionRules();
-    for (std::size_t r = 0; r < rules.size(); ++r) {
-        const SectionRule& rule = rules[r];
-        if (!readsIn(rule.readBy, system))
-            continue;
-        const std::string_view value = table.find(r, keyOf(rule, characters), codes).value_or(kFallbackText);
-        // The sections of one field follow each other in the table: each adds a
-        // line; the first sets the field's caption where the VIN system switches it.
-        FieldText& text = decoding.texts[indexOf(rule.field)];
-        if (text.count == 0) {
-            const Field caption = captionOf(rule.field);
-            if (const std::optional<std::string_view> switched = switchedCaption(caption, system))
-                decoding.texts[indexOf(caption)] = FieldText{{*switched}, 1};
-        }
-        if (text.count < FieldText::kMaxLines)
-            text.lines[text.count++] = value;
+    for (const Plan::Step& step : plan.steps) {
+        const std::optional<CompiledTable::Value> value = table.find(step.rule, keyOf(rules[step.rule], characters), classes);
+        FieldText& text = decoding.texts[step.field];
+        text.lines[step.line] = value ? value->text : kFallbackText;
+        if (!value || value->plain)
+            text.plainLines = static_cast<std::uint8_t>(text.plainLines | (1u << step.line));
     }
 
     // Characters 12 to 17, as the VIN text holds them: one stretch of it.
-    const std::string_view twelfth = characters.at[11];
-    if (!twelfth.empty()) {
-        const std::size_t begin = static_cast<std::size_t>(twelfth.data() - vin.data());
-        std::size_t end = begin;
-        for (std::size_t position = 12; position <= kMaxVinLength && !characters.at[position - 1].empty(); ++position)
-            end = static_cast<std::size_t>(characters.at[position - 1].data() - vin.data()) +
-                  characters.at[position - 1].size();
-        decoding.texts[indexOf(Field::Label_12C)] = FieldText{{vin.substr(begin, end - begin)}, 1};
-    } else {
-        decoding.texts[indexOf(Field::Label_12C)] = FieldText{{std::string_view{}}, 1};
+    std::size_t begin = vin.size();
+    std::size_t end = vin.size();
+    if (!characters.at[11].empty()) {
+        begin = static_cast<std::size_t>(characters.at[11].data() - vin.data());
+        const std::string_view last = characters.at[characters.count - 1];
+        end = static_cast<std::size_t>(last.data() - vin.data()) + last.size();
     }
+    decoding.texts[indexOf(Field::Label_12C)] = FieldText{{vin.substr(begin, end - begin)}, 1, given.plainLines};
     return decoding;
 }
 

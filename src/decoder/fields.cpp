@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The field catalogue's tables: control names, the texts at opening, the rows and the copy order.
 #include "fields.h"
 
 namespace zodavavi {

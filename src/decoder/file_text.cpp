@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The lookup file's text by the rules of the Windows profile reader (file_text.h).
 #include "file_text.h"
 
 #include <algorithm>

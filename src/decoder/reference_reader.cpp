@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The reference reader: the profile API over the file's text, and the decoding written plainly on top.
 #include "reference_reader.h"
 
 #include <new>

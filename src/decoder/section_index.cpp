@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+// The index of a lookup file's sections, made in one pass over its text.
 #include "section_index.h"
 
 #include <algorithm>

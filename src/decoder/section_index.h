@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The index of a lookup file's sections: one pass over the bytes finds every
 // section header and keeps, for the first section of each name, its body (the
-// lines up to the next header). Internal to the core.
+// lines up to the next header). Private to the decoder library.
 #pragma once
 
 #include <cstddef>

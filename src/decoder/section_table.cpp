@@ -74,6 +74,19 @@ static_assert([] {
     return true;
 }(), "the sections of one field follow each other");
 
+static_assert([] {
+    for (const VinSystem system : {VinSystem::Car, VinSystem::Truck}) {
+        for (const SectionRule& field : kRules) {
+            std::size_t lines = 0;
+            for (const SectionRule& r : kRules)
+                lines += readsIn(r.readBy, system) && r.field == field.field ? 1 : 0;
+            if (lines > kMaxFieldLines)
+                return false;
+        }
+    }
+    return true;
+}(), "no field takes more lines than kMaxFieldLines");
+
 struct SwitchedCaption {
     Field caption;
     std::string_view car;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFont>
 #include <QFontMetricsF>
@@ -12,6 +14,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringView>
 #include <QTextDocument>
 #include <QValidator>
@@ -22,36 +25,145 @@
 #include <utility>
 
 #include "form.h"
+#include "layout.h"
 #include "utf16.h"
 
 namespace zodavavi {
 
 namespace {
 
-// The form's Japanese gothic. Its outlines, as Linux renders them, run about 6%
-// wider than the text the layout was measured with, which would push the engine
-// captions into the frames beside them; a 94% stretch gives the measured widths.
-constexpr int kGothicStretch = 94;
-
 QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// Free gothic families for "ＭＳ Ｐゴシック", the first installed of them taken.
+const QStringList& gothicStandIns()
+{
+    static const QStringList families = {
+        QStringLiteral("IPAPGothic"),   QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+        QStringLiteral("TakaoPGothic"), QStringLiteral("IPAGothic"),        QStringLiteral("Droid Sans Fallback")};
+    return families;
+}
+
 bool isGothic(const FontDescription& font) { return font.family == mainFormDescription().font.family; }
 
-// A font of the description, at its pixel size whatever the screen's logical dpi,
-// while the device pixel ratio still scales the whole window.
-QFont toQFont(const FontDescription& description)
+QFont plainQFont(const FontDescription& description)
 {
     QFont font;
     font.setFamilies({toQString(description.family)});
     font.setPixelSize(description.pixelSize);
     if (description.bold)
         font.setBold(true);
-    if (isGothic(description))
-        font.setStretch(kGothicStretch);
+    // Set, not inherited: only the gothic is stretched (toQFont).
+    font.setStretch(QFont::Unstretched);
     return font;
+}
+
+// The widest text of the gothic captions against its room, 1 where the widest
+// just fits: with the stand-in `stretch`ed horizontally to `stretch` percent.
+double gothicOverflow(int stretch)
+{
+    double worst = 0;
+    for (const ControlDescription& control : mainFormDescription().controls) {
+        const std::optional<Field> field = fieldOf(control);
+        const FontDescription& description = control.font ? *control.font : mainFormDescription().font;
+        if (control.kind != ControlKind::Label || !control.autoSize || !field || !isGothic(description))
+            continue;
+        QFont font = plainQFont(description);
+        font.setStretch(stretch);
+        const QFontMetrics metrics(font);
+        for (const std::string_view text : captionTexts(*field)) {
+            const double width = metrics.size(0, toQString(text)).width();
+            worst = std::max(worst, width / captionRoom(control));
+        }
+    }
+    return worst;
+}
+
+// The stand-in gothic has other widths than the font the layout was measured
+// with (IPAPGothic runs about 6% wider), which would push captions into the
+// frames beside them. The stretch is measured: the widest at which every
+// caption, in each of its texts, fits its room.
+int gothicStretch()
+{
+    static const int stretch = [] {
+        int percent = 100;
+        const double overflow = gothicOverflow(percent);
+        if (overflow <= 1)
+            return percent;
+        percent = static_cast<int>(100 / overflow);
+        while (percent > 50 && gothicOverflow(percent) > 1)
+            --percent;
+        return percent;
+    }();
+    return stretch;
+}
+
+// A font of the description, at its pixel size whatever the screen's logical dpi,
+// while the device pixel ratio still scales the whole window.
+QFont toQFont(const FontDescription& description)
+{
+    QFont font = plainQFont(description);
+    if (isGothic(description))
+        font.setStretch(gothicStretch());
+    return font;
+}
+
+// The largest size, up to its font's, at which a label's fixed text fits its
+// width; a cell height is the font's ascent plus descent.
+QFont fittedFont(const ControlDescription& label)
+{
+    QFont font = toQFont(*label.font);
+    const QString text = toQString(label.text);
+    for (int size = label.font->pixelSize; size > 4; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        const bool heightFits = label.font->height == FontHeight::Character || metrics.height() <= label.font->pixelSize;
+        if (heightFits && metrics.horizontalAdvance(text) <= label.geometry.width)
+            break;
+    }
+    return font;
+}
+
+// The window's accessible face: its controls without the frames, which are
+// decoration and would be unnamed objects to a screen reader.
+class FormAccessible : public QAccessibleWidget {
+public:
+    explicit FormAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(shown().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> children = shown();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                     : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child ? static_cast<int>(shown().indexOf(qobject_cast<QWidget*>(child->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> shown() const
+    {
+        QList<QWidget*> children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow() || child->isHidden())
+                continue;
+            const ControlDescription* control = findControl(child->objectName().toStdString());
+            if (!control || control->kind != ControlKind::Frame)
+                children.push_back(child);
+        }
+        return children;
+    }
+};
+
+QAccessibleInterface* formAccessibleFactory(const QString& className, QObject* object)
+{
+    auto* window = dynamic_cast<MainWindow*>(object);
+    return window && className == QLatin1String("QWidget") ? new FormAccessible(window) : nullptr;
 }
 
 constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field); }
@@ -101,11 +213,8 @@ QString captionForScreenReaders(const std::string& caption)
 
 void installFontSubstitutions()
 {
-    const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"),
-                                QStringLiteral("IPAGothic"), QStringLiteral("Droid Sans Fallback")};
-    QFont::insertSubstitutions(toQString(mainFormDescription().font.family), gothic);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+    QFont::insertSubstitutions(toQString(mainFormDescription().font.family), gothicStandIns());
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothicStandIns());
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     // No free font matches Arial Black's metrics; DejaVu Sans Bold comes close in
@@ -120,7 +229,7 @@ void installApplicationFont()
     const FontDescription& form = mainFormDescription().font;
     QFont font(toQString(form.family));
     font.setPixelSize(form.pixelSize);
-    font.setStretch(kGothicStretch);
+    font.setStretch(gothicStretch());
     QGuiApplication::setFont(font);
 }
 
@@ -133,7 +242,7 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     const FormDescription& description = mainFormDescription();
-    move(description.left, description.top);
+    placeOnScreen();
 
     for (const Field field : allFields()) {
         QWidget* widget = control(fieldName(field));
@@ -154,6 +263,28 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
         const int twoLines = qCeil(margin + 2 * QFontMetricsF(memo->font()).lineSpacing());
         memo->setContentsMargins(0, 0, 0, qMax(0, memo->contentsRect().height() - twoLines));
     }
+
+    // A value label is as tall as its font's lines, so no descender is cut, within its frame.
+    for (const Field field : allFields()) {
+        const ControlDescription& item = controlOf(field);
+        const ControlDescription* frame = frameOf(item);
+        if (item.kind != ControlKind::Label || item.autoSize || !frame)
+            continue;
+        QWidget* label = m_widgets[index(field)];
+        const int line = qCeil(QFontMetricsF(label->font()).lineSpacing());
+        label->resize(item.geometry.width,
+                      valueLabelHeight(item.geometry, frame->geometry, designLines(item), line));
+    }
+    // Each value is labelled by its caption for screen readers.
+    for (const CaptionedField& row : captionedFields()) {
+        if (auto* caption = qobject_cast<QLabel*>(m_widgets[index(row.caption)]))
+            caption->setBuddy(m_widgets[index(row.value)]);
+    }
+    static const bool accessibleFaceInstalled = [] {
+        QAccessible::installFactory(formAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleFaceInstalled);
 
     auto* edit = static_cast<QLineEdit*>(m_widgets[index(Field::EditVIN)]);
     edit->setValidator(new VinInputValidator(m_form, edit));
@@ -235,7 +366,8 @@ void MainWindow::buildControls()
         widget->setObjectName(toQString(item.name));
         widget->setGeometry(item.geometry.left, item.geometry.top, item.geometry.width, item.geometry.height);
         if (item.font)
-            widget->setFont(toQFont(*item.font));
+            widget->setFont(item.kind == ControlKind::Label && !item.text.empty() ? fittedFont(item)
+                                                                                 : toQFont(*item.font));
         if (!item.enabled)
             widget->setEnabled(false);
         if (!item.hint.empty())
@@ -254,6 +386,25 @@ void MainWindow::buildControls()
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+// Opens at the form's place, moved only as far as it takes to lie inside the
+// screen's available area.
+void MainWindow::placeOnScreen()
+{
+    const FormDescription& description = mainFormDescription();
+    QScreen* screen = QGuiApplication::screenAt(QPoint(description.left, description.top));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        move(description.left, description.top);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    const Point place = placeWindow({area.x(), area.y(), area.width(), area.height()}, frame.width(),
+                                    frame.height(), description.designDpi);
+    move(place.x, place.y);
 }
 
 QWidget* MainWindow::control(std::string_view name) const

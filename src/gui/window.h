@@ -46,6 +46,7 @@ private:
     void copyButtonEnabled() override;
 
     void buildControls();
+    void placeOnScreen();
     QWidget* control(std::string_view name) const;
     QPushButton* button(Button which) const;
     void showField(Field field);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include "layout.h"
 #include "text_win32.h"
 #include "utf16.h"
 
@@ -123,6 +124,7 @@ MainWindow::MainWindow(HINSTANCE instance, TMainForm::LookupPathSource lookupPat
                                 instance, nullptr);
     createControls();
     applyDpi(dpiOf(m_hwnd));
+    placeOnScreen();
 
     for (const Field field : allFields())
         showField(field);
@@ -204,6 +206,8 @@ void MainWindow::createControls()
         }
         if (item.kind == ControlKind::Memo)
             SetWindowSubclass(hwnd, &MainWindow::memoProc, 0, 0);
+        if (item.kind == ControlKind::Edit)
+            SetWindowSubclass(hwnd, &MainWindow::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (!item.hint.empty() && m_tooltip) {
             m_hints.push_back(toWide(item.hint));
             TOOLINFOW tool{};
@@ -217,18 +221,27 @@ void MainWindow::createControls()
     }
 
     // Windows steps through controls with Tab in their z-order: the controls of the
-    // tab order first, in it; then the labels; the frames last, behind what they surround.
-    std::vector<const Control*> order;
+    // tab order first, in it, each right after its caption, which names it for a
+    // screen reader (MSAA names a control without a text of its own by the static
+    // text just before it); then the other labels; the frames last, behind what
+    // they surround.
+    std::vector<const Control*> tabbed;
     for (const Control& item : m_controls) {
         if (item.description->tabOrder >= 0)
-            order.push_back(&item);
+            tabbed.push_back(&item);
     }
-    std::sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    std::sort(tabbed.begin(), tabbed.end(), [](const Control* a, const Control* b) {
         return a->description->tabOrder < b->description->tabOrder;
     });
+    std::vector<const Control*> order;
+    for (const Control* item : tabbed) {
+        if (const std::optional<Field> field = fieldOf(*item->description); field && captionOf(*field) != *field)
+            order.push_back(control(fieldName(captionOf(*field))));
+        order.push_back(item);
+    }
     for (const ControlKind kind : {ControlKind::Label, ControlKind::Frame}) {
         for (const Control& item : m_controls) {
-            if (item.description->kind == kind && item.description->tabOrder < 0)
+            if (item.description->kind == kind && std::find(order.begin(), order.end(), &item) == order.end())
                 order.push_back(&item);
         }
     }
@@ -244,14 +257,101 @@ int MainWindow::scaled(int designPixels) const
     return MulDiv(designPixels, static_cast<int>(m_dpi), mainFormDescription().designDpi);
 }
 
-HFONT MainWindow::makeFont(const FontDescription& font) const
+// A font of the description at `height` device pixels: a negative height asks
+// for the character (em) height, a positive one for the cell height.
+HFONT MainWindow::makeFont(const FontDescription& font, int height) const
 {
     const std::wstring family = toWide(font.family);
-    // A negative height asks for the character (em) height, as the description gives it.
     const BYTE charset = family == kGothicFamily ? SHIFTJIS_CHARSET : DEFAULT_CHARSET;
-    return CreateFontW(-scaled(font.pixelSize), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, family.c_str());
+    return CreateFontW(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       family.c_str());
+}
+
+// The font of the description at the window's dpi, as it reads its size.
+HFONT MainWindow::makeFont(const FontDescription& font) const
+{
+    const int height = scaled(font.pixelSize);
+    return makeFont(font, font.height == FontHeight::Cell ? height : -height);
+}
+
+namespace {
+
+const FontDescription& fontOf(const ControlDescription& item)
+{
+    return item.font ? *item.font : mainFormDescription().font;
+}
+
+bool sameFont(const FontDescription& a, const FontDescription& b)
+{
+    return a.family == b.family && a.pixelSize == b.pixelSize && a.bold == b.bold && a.height == b.height;
+}
+
+// A caption label: a label of a display field that sizes itself to its text.
+bool isCaption(const ControlDescription& item)
+{
+    return item.kind == ControlKind::Label && item.autoSize && fieldOf(item);
+}
+
+// The extent of a text, lines broken at LF, in the font selected into `dc`.
+SIZE textExtent(HDC dc, std::string_view text)
+{
+    const std::wstring wide = toWide(text);
+    RECT bounds{0, 0, 0, 0};
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &bounds,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT);
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+} // namespace
+
+// The font every caption of the description `font` takes: that font where all of
+// them fit their room in each text they can show, else the largest size below it
+// at which they do. A stand-in for a missing font (IPAPGothic for "ＭＳ Ｐゴシック"
+// under Wine runs 7% wider) then still keeps them clear of their frames.
+HFONT MainWindow::makeCaptionFont(const FontDescription& font) const
+{
+    const HDC dc = GetDC(m_hwnd);
+    HFONT made = nullptr;
+    for (int height = scaled(font.pixelSize); height > 4 && !made; --height) {
+        HFONT candidate = makeFont(font, font.height == FontHeight::Cell ? height : -height);
+        const HGDIOBJ old = SelectObject(dc, candidate);
+        bool fits = true;
+        for (const ControlDescription& item : mainFormDescription().controls) {
+            if (!isCaption(item) || !sameFont(fontOf(item), font))
+                continue;
+            for (const std::string_view text : captionTexts(*fieldOf(item)))
+                fits = fits && textExtent(dc, text).cx <= scaled(captionRoom(item));
+        }
+        SelectObject(dc, old);
+        if (fits || height == 5)
+            made = candidate;
+        else
+            DeleteObject(candidate);
+    }
+    ReleaseDC(m_hwnd, dc);
+    return made;
+}
+
+// The font of a label's fixed text (the title): the largest size, up to its
+// font's, at which the text fits the label's width.
+HFONT MainWindow::makeFittedFont(const ControlDescription& item) const
+{
+    const HDC dc = GetDC(m_hwnd);
+    HFONT made = nullptr;
+    const FontDescription& font = fontOf(item);
+    for (int height = scaled(font.pixelSize); height > 4 && !made; --height) {
+        HFONT candidate = makeFont(font, font.height == FontHeight::Cell ? height : -height);
+        const HGDIOBJ old = SelectObject(dc, candidate);
+        const bool fits = textExtent(dc, item.text).cx <= scaled(item.geometry.width);
+        SelectObject(dc, old);
+        if (fits || height == 5)
+            made = candidate;
+        else
+            DeleteObject(candidate);
+    }
+    ReleaseDC(m_hwnd, dc);
+    return made;
 }
 
 void MainWindow::freeFonts()
@@ -278,11 +378,32 @@ void MainWindow::applyDpi(UINT dpi)
 
     m_formFont = makeFont(description.font);
     for (Control& item : m_controls) {
-        item.font = item.description->font ? makeFont(*item.description->font) : nullptr;
-        const Rect& geometry = item.description->geometry;
-        SetWindowPos(item.hwnd, nullptr, scaled(geometry.left), scaled(geometry.top), scaled(geometry.width),
-                     scaled(geometry.height), SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(item.font ? item.font : m_formFont), FALSE);
+        const ControlDescription& control = *item.description;
+        if (isCaption(control))
+            item.font = makeCaptionFont(fontOf(control));
+        else if (control.kind == ControlKind::Label && !control.text.empty())
+            item.font = makeFittedFont(control);
+        else
+            item.font = control.font ? makeFont(*control.font) : nullptr;
+        const HFONT font = item.font ? item.font : m_formFont;
+        const Rect& geometry = control.geometry;
+        int height = scaled(geometry.height);
+        // A value label is as tall as its font's lines, so no descender is cut, within its frame.
+        if (const ControlDescription* frame = frameOf(control); frame && control.kind == ControlKind::Label) {
+            const HDC dc = GetDC(item.hwnd);
+            const HGDIOBJ old = SelectObject(dc, font);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, old);
+            ReleaseDC(item.hwnd, dc);
+            const Rect label{scaled(geometry.left), scaled(geometry.top), scaled(geometry.width), height};
+            const Rect around{scaled(frame->geometry.left), scaled(frame->geometry.top),
+                              scaled(frame->geometry.width), scaled(frame->geometry.height)};
+            height = valueLabelHeight(label, around, designLines(control), metrics.tmHeight);
+        }
+        SetWindowPos(item.hwnd, nullptr, scaled(geometry.left), scaled(geometry.top), scaled(geometry.width), height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     for (HFONT font : oldFonts) {
         if (font)
@@ -296,6 +417,24 @@ void MainWindow::applyDpi(UINT dpi)
     SetWindowPos(m_hwnd, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+// Opens at the form's place at the window's dpi, moved only as far as it takes to
+// lie inside the work area (the screen without its task bars) of its monitor.
+void MainWindow::placeOnScreen()
+{
+    const FormDescription& description = mainFormDescription();
+    const POINT wanted{scaled(description.left), scaled(description.top)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(wanted, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return;
+    RECT frame{};
+    GetWindowRect(m_hwnd, &frame);
+    const RECT& work = monitor.rcWork;
+    const Point place = placeWindow({work.left, work.top, work.right - work.left, work.bottom - work.top},
+                                    frame.right - frame.left, frame.bottom - frame.top, static_cast<int>(m_dpi));
+    SetWindowPos(m_hwnd, nullptr, place.x, place.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 MainWindow::Control* MainWindow::control(std::string_view name)
@@ -330,6 +469,19 @@ LRESULT CALLBACK MainWindow::memoProc(HWND hwnd, UINT message, WPARAM wParam, LP
     if (message == WM_GETDLGCODE)
         return result & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
     return result;
+}
+
+// A paste into the input field goes to the core's input rule whole: the edit
+// control itself would keep only the text before the first line break, and no
+// more than its length limit.
+LRESULT CALLBACK MainWindow::editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data)
+{
+    if (message == WM_PASTE) {
+        reinterpret_cast<MainWindow*>(data)->paste();
+        return 0;
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -416,30 +568,65 @@ void MainWindow::command(int id, int notification)
     }
 }
 
-// The user changed the input field (typed, pasted, deleted): the core's rule
-// decides what it keeps, and the field shows that.
+// The user changed the input field (typed, deleted): the core's rule decides
+// what it keeps, and the field shows that.
 void MainWindow::inputChanged()
 {
     if (m_settingInput)
         return;
     const HWND edit = controlHwnd(Field::EditVIN);
     const std::wstring text = windowText(edit);
-    const std::size_t cursor = charactersIn(text, cursorOf(edit));
+    applyEdit(text, charactersIn(text, cursorOf(edit)));
+}
+
+// The clipboard's text in place of the input field's selection, through the core's rule.
+void MainWindow::paste()
+{
+    std::wstring pasted;
+    if (!OpenClipboard(m_hwnd))
+        return;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            pasted.assign(locked, wcsnlen(locked, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (pasted.empty())
+        return;
+    const HWND edit = controlHwnd(Field::EditVIN);
+    const std::wstring text = windowText(edit);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    start = std::min<DWORD>(start, static_cast<DWORD>(text.size()));
+    end = std::clamp<DWORD>(end, start, static_cast<DWORD>(text.size()));
+    const std::wstring after = text.substr(0, start) + pasted + text.substr(end);
+    applyEdit(after, charactersIn(after, start + pasted.size()));
+}
+
+// What the field keeps of an edit that made `after` of its text, with the cursor
+// `cursor` characters from the start, by the core's rule.
+void MainWindow::applyEdit(const std::wstring& after, std::size_t cursor)
+{
+    const HWND edit = controlHwnd(Field::EditVIN);
     const std::string before = m_form.text(Field::EditVIN);
-    const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(text), cursor);
+    const std::optional<InputEdit> kept = fitInputEdit(before, toUtf8(after), cursor);
 
     m_settingInput = true;
     if (!kept) {
         // Nothing of the insertion fits: the field goes back to its text, the cursor
         // to where the insertion began.
         const std::wstring previous = toWide(before);
-        const std::size_t inserted = charactersIn(text, text.size()) - charactersIn(previous, previous.size());
-        SetWindowTextW(edit, previous.c_str());
+        const std::size_t inserted = charactersIn(after, after.size()) - charactersIn(previous, previous.size());
+        if (windowText(edit) != previous)
+            SetWindowTextW(edit, previous.c_str());
         setCursor(edit, unitsBefore(previous, cursor > inserted ? cursor - inserted : 0));
     } else {
         m_form.setInputText(kept->text);
         const std::wstring shown = toWide(m_form.text(Field::EditVIN));
-        if (shown != text) {
+        // A typed edit the rule keeps as it is keeps the control's own cursor.
+        if (windowText(edit) != shown || shown != after) {
             SetWindowTextW(edit, shown.c_str());
             setCursor(edit, unitsBefore(shown, kept->cursor));
         }

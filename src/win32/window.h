@@ -40,19 +40,27 @@ private:
     };
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                     DWORD_PTR data);
     static LRESULT CALLBACK memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR data);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControls();
     void applyDpi(UINT dpi);
+    void placeOnScreen();
     int scaled(int designPixels) const;
     HFONT makeFont(const FontDescription& font) const;
+    HFONT makeFont(const FontDescription& font, int height) const;
+    HFONT makeCaptionFont(const FontDescription& font) const;
+    HFONT makeFittedFont(const ControlDescription& item) const;
     void freeFonts();
     Control* control(std::string_view name);
     HWND controlHwnd(Field field) const { return m_fieldControls[static_cast<std::size_t>(field)]; }
     void command(int id, int notification);
     void inputChanged();
+    void paste();
+    void applyEdit(const std::wstring& after, std::size_t cursor);
     void fitLabel(Field field);
     LRESULT defaultButtonId();
 

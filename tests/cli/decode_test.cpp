@@ -15,6 +15,7 @@
 
 #include "Main.h"
 #include "fake_host.h"
+#include "input_rule_cases.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -222,6 +223,33 @@ TEST_F(DecodeTest, AWrongVinIsReportedInItsRowAndTheBatchGoesOn)
                               "・桁数は17桁ですか？\n"
                               "・VINで使用されるアルファベットに\"I\"と\"Q\"は存在しません。\n"
                               "・アルファベットの\"O\"と数字の\"0\"を間違ってませんか？\n");
+}
+
+// Each argument and each line is read by the input field's rule (the table the
+// core's and both windows' tests run); a line the rule leaves empty is a blank line.
+TEST_F(DecodeTest, ReadsEachVinByTheInputFieldsRule)
+{
+    const auto firstColumns = [](const std::string& tsv) {
+        std::vector<std::string> vins;
+        for (std::size_t pos = tsv.find('\n') + 1, end; (end = tsv.find('\n', pos)) != std::string::npos; pos = end + 1)
+            vins.push_back(tsv.substr(pos, tsv.find('\t', pos) - pos));
+        return vins;
+    };
+    std::vector<std::string> args{"--format=tsv"};
+    std::vector<std::string> expected;
+    std::string input = "\u3000\u00A0\n";
+    std::vector<std::string> expectedLines;
+    for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+        args.emplace_back(c.text);
+        expected.emplace_back(c.expected);
+        if (c.text.find('\n') == std::string_view::npos) { // one line of standard input
+            input += std::string(c.text) + "\n";
+            expectedLines.emplace_back(c.expected);
+        }
+    }
+    EXPECT_EQ(firstColumns(run(args).out), expected);
+    EXPECT_EQ(firstColumns(run({"--format=tsv"}, input).out), expectedLines);
+    EXPECT_EQ(run({"\u3000 \t"}).status, 2) << "an argument the rule leaves empty is no VIN";
 }
 
 TEST_F(DecodeTest, OddInputLinesNeitherCrashNorHoldMoreThanTheInputField)

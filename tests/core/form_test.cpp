@@ -20,6 +20,16 @@ std::string withValidCheck(std::string vin)
     return vin;
 }
 
+// The copy text with no result shown: the captions at start and the input's text.
+std::string noResultCopy(std::string_view vin)
+{
+    return "VIN（17digit）:" + std::string(vin) +
+           "\r\nVIN SYSTEM:\r\nCOUNTRY:\r\nMANUFACTUER:\r\n"
+           "MAKE:\r\nCAR LINE/SERIES:\r\nRESTRAINT SYSTEM:\r\nRPO CODE:\r\nNO. OF CYLINDERS:\r\n"
+           "ENGINE DISPLACEMENT LITERS:\r\nFUEL SYSTEM:\r\nPRODUCT IN:\r\nMODEL YEAR:\r\n"
+           "ASSEMBLY PLANT:\r\nSEQUENTIAL NO.:\r\n";
+}
+
 class FormTest : public ::testing::Test {
 protected:
     TempDir dir;
@@ -170,12 +180,15 @@ TEST_F(FormTest, ThirdCharacterNineOrZeroIsATruck)
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(FormTest, WrongVinKeepsThePreviousResult)
+// A failed attempt puts every field the decoding writes back to its text at start
+// (the switched captions too), so no VIN is shown or copied beside another VIN's
+// meanings; the message, the focus and the copy button are as for any wrong VIN.
+TEST_F(FormTest, WrongVinClearsThePreviousResult)
 {
     writeLookupFile(kTaggedLookupFile);
-    form.Button2Click();
-    const std::string decoded = copied();
-    host.changed.clear();
+    enter(withValidCheck("1GCEK14T?XE123456")); // a truck: three captions switched
+    ASSERT_EQ(form.text(Field::Label_6), "SERIES:");
+    host.focus.clear();
 
     enter("1G1JS52M0W8904713"); // check character "0" instead of "X"
     ASSERT_EQ(host.messages.size(), 1u);
@@ -184,12 +197,41 @@ TEST_F(FormTest, WrongVinKeepsThePreviousResult)
               "・桁数は17桁ですか？\r\n"
               "・VINで使用されるアルファベットに\"I\"と\"Q\"は存在しません。\r\n"
               "・アルファベットの\"O\"と数字の\"0\"を間違ってませんか？");
-    EXPECT_EQ(host.changed, std::vector{Field::EditVIN});
+    EXPECT_TRUE(host.focus.empty());
     EXPECT_TRUE(form.isButClipEnabled());
-    // Copying now pairs the new input with the earlier result.
-    std::string expected = decoded;
-    expected.replace(expected.find("MXW"), 3, "M0W");
-    EXPECT_EQ(copied(), expected);
+    EXPECT_EQ(form.text(Field::EditVIN), "1G1JS52M0W8904713");
+    for (const Field field : allFields()) {
+        if (field != Field::EditVIN) {
+            EXPECT_EQ(form.text(field), initialText(field)) << fieldName(field);
+        }
+    }
+    EXPECT_EQ(copied(), noResultCopy("1G1JS52M0W8904713"));
+}
+
+// The copy's first line names the VIN the shown values were decoded from, even
+// after the input field has been edited; with no result shown, the field's text.
+TEST_F(FormTest, CopyNamesTheVinItsValuesWereDecodedFrom)
+{
+    writeLookupFile(kTaggedLookupFile);
+    form.Button2Click();
+    const std::string decoded = copied();
+    ASSERT_EQ(decoded.substr(0, decoded.find("\r\n")), "VIN（17digit）:1G1JS52MXW8904713");
+
+    for (const char* edit : {"1G1JS52M", "", "1GCEK14T0XE123456"}) {
+        form.setInputText(edit);
+        EXPECT_EQ(copied(), decoded) << "field edited to \"" << edit << '"';
+    }
+
+    // The lookup file gone: the attempt fails and clears the result.
+    form.Button2Click();
+    std::filesystem::remove(lookupPath);
+    form.setInputText("1G1JS52MXW8904713");
+    form.ButInputClick();
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Iniファイルがありません"});
+    EXPECT_EQ(form.text(Field::LabelCountry), "");
+    EXPECT_EQ(copied(), noResultCopy("1G1JS52MXW8904713"));
+    form.setInputText("1G1JS");
+    EXPECT_EQ(copied(), noResultCopy("1G1JS")) << "no result shown: the field's text";
 }
 
 TEST_F(FormTest, ShortVinFailsTheCheck)
@@ -200,7 +242,7 @@ TEST_F(FormTest, ShortVinFailsTheCheck)
     EXPECT_FALSE(form.isButClipEnabled());
 }
 
-TEST_F(FormTest, MissingLookupFileSaysSoAndKeepsTheFields)
+TEST_F(FormTest, MissingLookupFileSaysSoAndLeavesTheFieldsEmpty)
 {
     for (const bool asDirectory : {false, true}) {
         SCOPED_TRACE(asDirectory ? "a directory at the path" : "nothing at the path");
@@ -212,11 +254,7 @@ TEST_F(FormTest, MissingLookupFileSaysSoAndKeepsTheFields)
         EXPECT_TRUE(fresh.isButClipEnabled());
         fresh.ButClipClick();
         ASSERT_EQ(freshHost.clipboardWrites.size(), 1u);
-        EXPECT_EQ(freshHost.clipboardWrites[0],
-                  "VIN（17digit）:1G1JS52MXW8904713\r\nVIN SYSTEM:\r\nCOUNTRY:\r\nMANUFACTUER:\r\n"
-                  "MAKE:\r\nCAR LINE/SERIES:\r\nRESTRAINT SYSTEM:\r\nRPO CODE:\r\nNO. OF CYLINDERS:\r\n"
-                  "ENGINE DISPLACEMENT LITERS:\r\nFUEL SYSTEM:\r\nPRODUCT IN:\r\nMODEL YEAR:\r\n"
-                  "ASSEMBLY PLANT:\r\nSEQUENTIAL NO.:\r\n");
+        EXPECT_EQ(freshHost.clipboardWrites[0], noResultCopy("1G1JS52MXW8904713"));
     }
 }
 
@@ -227,10 +265,6 @@ TEST_F(FormTest, EditedLookupFileTakesEffectAtTheNextEnter)
     EXPECT_EQ(form.text(Field::LabelCountry), "before");
     writeLookupFile("[1]\n1=after\n");
     form.ButInputClick();
-    EXPECT_EQ(form.text(Field::LabelCountry), "after");
-    std::filesystem::remove(lookupPath);
-    form.ButInputClick();
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Iniファイルがありません"});
     EXPECT_EQ(form.text(Field::LabelCountry), "after");
 }
 

@@ -183,44 +183,35 @@ protected:
             EXPECT_EQ(form.text(field), kFallbackText) << fieldName(field);
     }
 
-    // The "no file" message, and every field as it was before.
-    void expectNoFileMessageAndFieldsKept(const std::vector<std::string>& before)
+    // The "no file" message, and every field but the input back to its text at start.
+    void expectNoFileMessageAndFieldsCleared()
     {
         EXPECT_EQ(host.messages, std::vector<std::string>{std::string(kNoLookupFileMessage)});
         for (const Field field : allFields()) {
             if (field != Field::EditVIN) {
-                EXPECT_EQ(form.text(field), before[static_cast<std::size_t>(field)]) << fieldName(field);
+                EXPECT_EQ(form.text(field), initialText(field)) << fieldName(field);
             }
         }
     }
 
-    std::vector<std::string> fieldTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const Field field : allFields())
-            texts.push_back(form.text(field));
-        return texts;
-    }
-
-    // A first decoding from a good file, so that kept fields are visible as such.
-    std::vector<std::string> decodeGoodFileFirst()
+    // A first decoding from a good file, so that cleared fields are visible as such.
+    void decodeGoodFileFirst()
     {
         write(kTaggedSections);
         decode();
         expectTaggedValues();
         host.messages.clear();
         std::filesystem::remove(lookupPath);
-        return fieldTexts();
     }
 };
 
 } // namespace
 
-// Nothing at the path that counts as a file: the message, and the fields keep the
-// last decoding's values. The command returns even for a FIFO without a writer.
+// Nothing at the path that counts as a file: the message, and the last decoding's
+// values cleared. The command returns even for a FIFO without a writer.
 TEST_F(HostileFileTest, WhatIsNoRegularFileGivesTheNoFileMessage)
 {
-    const std::vector<std::string> before = decodeGoodFileFirst();
+    decodeGoodFileFirst();
     const std::function<void()> makers[] = {
         [&] { std::filesystem::create_directory(lookupPath); },
         [&] { ASSERT_EQ(mkfifo(lookupPath.c_str(), 0600), 0); },
@@ -232,7 +223,7 @@ TEST_F(HostileFileTest, WhatIsNoRegularFileGivesTheNoFileMessage)
         SCOPED_TRACE(lookupPath.native() + " is " +
                      std::to_string(static_cast<int>(std::filesystem::symlink_status(lookupPath).type())));
         decode();
-        expectNoFileMessageAndFieldsKept(before);
+        expectNoFileMessageAndFieldsCleared();
         host.messages.clear();
         std::filesystem::remove(lookupPath);
     }
@@ -508,9 +499,8 @@ TEST_F(HostileFileTest, FileReplacedWhileTheWindowIsOpen)
 
     // Removed, then back.
     std::filesystem::remove(lookupPath);
-    const std::vector<std::string> kept = fieldTexts();
     decode();
-    expectNoFileMessageAndFieldsKept(kept);
+    expectNoFileMessageAndFieldsCleared();
     host.messages.clear();
     write(kTaggedSections);
     decode();

@@ -3,6 +3,7 @@
 
 #include "decoder.h"
 #include "input_field.h"
+#include "input_rule_cases.h"
 #include "utf8.h"
 
 using namespace zodavavi;
@@ -73,15 +74,20 @@ TEST(CheckCharacter, CountsCharactersNotBytes)
 
 TEST(VinInput, UpperCasesAndKeepsSeventeenCharacters)
 {
+    for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+        EXPECT_EQ(normalizeVinInput(c.text), c.expected) << c.what;
+        // An edit that pastes the text into the empty field keeps the same.
+        const std::optional<InputEdit> pasted = fitInputEdit("", c.text, c.text.size());
+        ASSERT_TRUE(pasted) << c.what;
+        EXPECT_EQ(pasted->text, c.expected) << c.what;
+    }
     const struct {
         std::string_view input;
         std::string_view expected;
     } cases[] = {
-        {"1g1js52mxw8904713", "1G1JS52MXW8904713"},
-        {"1G1js52mXW8904713X", "1G1JS52MXW8904713"},          // an eighteenth character is dropped
-        {"ａｂäé", "ＡＢÄÉ"},                                  // every letter, not only ASCII
         {"あいうえおかきくけこさしすせそたちつ", "あいうえおかきくけこさしすせそたち"}, // 17 characters, 51 bytes
         {"a\xFF" "b", "A\xEF\xBF\xBD" "B"},                    // an invalid byte is one character
+        {" \t\r\n", ""},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -117,6 +123,10 @@ TEST(VinInput, EditsKeepOnlyWhatFits)
          InputEdit{"12345678901234567", 17}},
         {"characters, not bytes", "", emoji, 18, InputEdit{emoji.substr(0, 17 * 4), 17}},
         {"deleting", "ABC", "AC", 1, InputEdit{"AC", 1}},
+        {"a blank typed is dropped, the cursor stays", "1G1J", "1G1 J", 4, InputEdit{"1G1J", 3}},
+        {"a blank typed into a full field", full, full.substr(0, 5) + " " + full.substr(5), 6, InputEdit{full, 5}},
+        {"a paste with a line break, cursor after it", "AB", "A12\r\n3B", 6, InputEdit{"A123B", 4}},
+        {"a full-width paste into a full field's selection", full, "1G1JS５２MXW8904713", 7, InputEdit{full, 7}},
         {"cursor past the end is held at it", "", "ab", 5, InputEdit{"AB", 2}},
     };
     for (const Case& c : cases) {

@@ -107,21 +107,21 @@ constexpr CarVin kCarVins[] = {
     // Bolt EV, whose engine fields name its electric drive and no litres or cylinders;
     // a 2017 Volt, the 1.5 L range extender with the electric drive; a 2013 Spark built
     // by GM Korea. vPIC files no restraint code S for these three, so it stays unknown.
-    {"1G1FW6S07H4179725", "ボルト EV LT", "4ドア ハッチバック", "不明",
+    {"1G1FW6S07H4179725", "ボルト EV LT (前輪駆動)", "4ドア ハッチバック", "不明",
      "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
-    {"1G1RB6S57HU119593", "ボルト (Volt) Premier", "4ドア ハッチバック", "不明",
+    {"1G1RB6S57HU119593", "ボルト (Volt) Premier (前輪駆動)", "4ドア ハッチバック", "不明",
      "L3A", "1.5L + 電気モーター", "I4", "直噴, PHEV (充電式ハイブリッド)", "GM"},
-    {"KL8CD6S91DC510760", "スパーク 1LT", "4ドア ハッチバック", "不明",
-     "LL0", "1.2L", "I4", "不明", "GM"},
+    {"KL8CD6S91DC510760", "スパーク 1LT (前輪駆動)", "4ドア ハッチバック", "不明",
+     "LL0", "1.2L", "I4", "ガソリン", "GM"},
     // Listings on badvin.com that state model, year and engine: a 2015 Sonic hatchback
     // with the 1.8 L four, a 2016 Impala with the 3.6 L flexible-fuel V6, a 2016 Buick
     // Encore with the 1.4 L turbo four and a 2023 Encore GX with the 1.3 L turbo three,
     // both built by GM Korea; and a 2017 Encore listed on edmunds.com (four-cylinder).
     // The Korean MPVs (KL4) keep the truck-style series in position 6 (with the line
     // in 5): the body field names the series where vPIC gives one.
-    {"1G1JC6SH3F4123836", "ソニック LT", "4ドア ハッチバック", "不明",
+    {"1G1JC6SH3F4123836", "ソニック LT (前輪駆動)", "4ドア ハッチバック", "不明",
      "LUW", "1.8L", "I4", "MFI (E85 対応)", "GM"},
-    {"1G1145S39GU163660", "インパラ LTZ (2LZ)", "4ドア セダン", "不明",
+    {"1G1145S39GU163660", "インパラ LTZ (2LZ, 前輪駆動)", "4ドア セダン", "不明",
      "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
     {"KL4CJASB7GB591712", "アンコール", "4ドア SUV・MPV", "不明",
      "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ)", "GM"},
@@ -132,14 +132,25 @@ constexpr CarVin kCarVins[] = {
     // A 2014 Camaro LT coupe built in Oshawa (2G1), a row of a public used-car auction
     // data set quoted in a public repository; and a 2020 Bolt EV from a public
     // repository's list of sample Bolt VINs.
-    {"2G1FB1E35E9238302", "カマロ LT", "2ドア クーペ", "手動ベルト (AY0)",
+    {"2G1FB1E35E9238302", "カマロ LT (後輪駆動)", "2ドア クーペ", "手動ベルト (AY0)",
      "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
-    {"1G1FY6S09L4105175", "ボルト EV LT", "4ドア ハッチバック", "不明",
+    {"1G1FY6S09L4105175", "ボルト EV LT (前輪駆動)", "4ドア ハッチバック", "不明",
      "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
     // A 2017 Chevrolet SS built by Holden (6G3), named with its VIN on a public
     // repository's vehicle-transport dispatch sheet; the LS3 6.2 L V8.
-    {"6G3F15RW7HL308730", "SS", "4ドア セダン", "不明",
+    {"6G3F15RW7HL308730", "SS (後輪駆動)", "4ドア セダン", "不明",
      "LS3", "6.2L (376)", "V8", "SFI", "GM"},
+    // A 2009 Vibe in the test data of the libvin library (EPA: automatic, 4 cylinders,
+    // 2.4 L): code 0 of that year is the 2.4 L four. A 2025 Encore GX Sport Touring on
+    // badvin.com (1.3 L, 3 cylinders, FWD): the cylinders GM files once for both engine
+    // codes. Issue 18's 2013 Encore, whose series is "Leather": the body field names it as
+    // a Japanese dealer writes it.
+    {"5Y2SP67069Z433697", "バイブ", "4ドア セダン・ハッチバック (GM 26・29・48・68)",
+     "前席・サイド・ルーフ エアバッグ + 乗員センサー", "LAX", "2.4L", "I4", "SFI (DOHC)", "トヨタ (NUMMI 向け)"},
+    {"KL4AMDSL0SB017924", "アンコール GX", "4ドア SUV・MPV", "手動ベルト (AYF)",
+     "L3T", "1.3L", "I3", "直噴ターボ (可変バルブ)", "GM"},
+    {"KL4CJGSB5DB108684", "アンコール", "レザー", "不明",
+     "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ・E85 対応)", "GM"},
 };
 // clang-format on
 

@@ -158,14 +158,30 @@ constexpr TruckVin kTruckVins[] = {
     // 2010-2026 (GM's layout of these years: 4 GVWR with cab or body, 5 line and drive, 6
     // series and trim, 7 restraint system, 8 engine, as vPIC's schemas of the WMI and
     // year file them). BODY TYPE shows the body that vPIC's Body Class and Doors give for
-    // positions 4 to 6 where it fits the model, then the restraint code. Issue 14: a 2021 Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022
-    // Equinox (1.5 L four).
+    // positions 4 to 6 where it fits the model, then the restraint code. Issue 14: a 2021
+    // Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022 Equinox (1.5 L four).
     {"1GCPYFED0MZ278517", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (Trail Boss - LT)",
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
-    {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX", "Luxury",
+    {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX (AWD)", "Luxury",
      "SUV (4ドア)・拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
-    {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス", "Premier (1LZ)",
+    {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス (前輪駆動)", "Premier (1LZ)",
      "SUV (4ドア)・拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    // The drive by GM's series letter (position 6): the crossovers' two runs of trims, the
+    // first front drive, the second AWD. badvin.com listings that state the drive: 2019
+    // Terrain Denali 2.0 L turbo FWD and SLT 1.5 L turbo AWD (issue 18's examples), 2021
+    // Terrain SLE 1.5 L turbo "2 wheel drive - front", 2021 Equinox LT 1.5 L turbo AWD.
+    {"3GKALSEX1KL102754", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (前輪駆動)", "Denali",
+     "SUV (4ドア)", "LTG", "2.0L", "I4", "ガソリン ターボ", "GM"},
+    {"3GKALVEV6KL320866", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (AWD)", "SLT",
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "ガソリン ターボ", "GM"},
+    {"3GKALMEV2ML321977", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (前輪駆動)", "SLE",
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    {"3GNAXUEV4MS103262", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス (AWD)", "LT (1LT)",
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+    // Issue 18's 2013 Equinox 2LT AWD: the Equinox of 2010-2017 files each trim under two
+    // letters too, but nothing public tells which is which drive, so the line is the model.
+    {"2GNFLNEK4D6150464", "5,001-6,000 lbs\n油圧ブレーキ\nエクイノックス", "2LT",
+     "SUV (4ドア)", "LEA", "2.4L", "I4", "ガソリン (E85 対応)", "GM"},
     // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine
     // and drive): 2021 Tahoe 6.2 L V8 4WD, 2023 Tahoe 5.3 L V8 4WD, 2021 Yukon XL 6.2 L
     // 4WD; 2019 Sierra 1500 AT4 6.2 L V8 4WD, 2020 Sierra 3500HD and 2022 Sierra 3500
@@ -189,9 +205,10 @@ constexpr TruckVin kTruckVins[] = {
     // badvin.com listings: 2019 Express 6.0 L V8 flex-fuel rear drive, 2023 Express cargo
     // 4.3 L V6 rear drive; 2022 Colorado 3.6 L V6 4WD and four-cylinder rear drive, 2023
     // Colorado 2.7 L four 4WD; Acadias of 2024 (2.5 L turbo four, front drive), 2023 (2.0 L
-    // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). The Acadia's filings
-    // of these years give no drive in any position, so the line field names the model alone.
-    {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT EXT)",
+    // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). GM's series letters
+    // of 2017-2023 name the drive (vPIC's 2018 filing names it for each letter: K SLE front
+    // drive, R SLE and U SLT AWD); the 2024 filing's letters do not, so its line is the model.
+    {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT エクステンデッド)",
      "乗用バン・拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
     {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
      "カーゴバン・拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
@@ -203,11 +220,11 @@ constexpr TruckVin kTruckVins[] = {
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
      "SUV (4ドア)・拘束装置: 前席センター・前席サイド・カーテン エアバッグ (ASD)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
-    {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
+    {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLE",
      "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
-    {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLE",
+    {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (前輪駆動)", "SLE",
      "SUV (4ドア)・拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
-    {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "SLT",
+    {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLT",
      "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
@@ -232,9 +249,9 @@ constexpr TruckVin kTruckVins[] = {
      "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     {"1GT10MED2SU412715", "9,001-10,000 lbs\n油圧ブレーキ\nシエラ EV", "Denali",
      "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETI", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"1GT4EADD4TU602693", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ", "3VL 2X",
+    {"1GT4EADD4TU602693", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ (4WD)", "3VL 2X",
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"1GKB0RDC9RU100285", "9,001-10,000 lbs\n油圧ブレーキ\nハマー EV SUV", "3X",
+    {"1GKB0RDC9RU100285", "9,001-10,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)", "3X",
      "SUV (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL + ETJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
 };
 // clang-format on

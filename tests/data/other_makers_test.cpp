@@ -38,6 +38,13 @@ constexpr OtherVin kOtherVins[] = {
     {"4T1BB3EK5AU118081", kUsa, "トヨタ", "トヨタ", "2010年"},
     {"5YJ3E1EB8KF533636", kUsa, "テスラ", "テスラ", "2019年"},
     {"1B7HF16Y4TS518710", kUsa, "クライスラー", "ダッジ", "1996年"},
+    // Mercedes-Benz M-Class built in Alabama (4JG, which vPIC files under Mercedes-Benz of
+    // North America): issue 18's 2001 example, a 2000 M-Class in a public repository's
+    // vehicle seed data and a 2007 M-Class in another's (VIN, make, model and year). A
+    // digit in position 7: one model year of 1980-2009.
+    {"4JGAB54E11A277331", kUsa, "メルセデス・ベンツ", "メルセデス・ベンツ", "2001年"},
+    {"4JGAB54E2YA207931", kUsa, "メルセデス・ベンツ", "メルセデス・ベンツ", "2000年"},
+    {"4JGBB86E27A199749", kUsa, "メルセデス・ベンツ", "メルセデス・ベンツ", "2007年"},
     // badvin.com listings naming year, make and model: a 2016 Honda Accord (Ohio), a
     // 2022 Nissan Sentra (Mexico; vPIC files Nissan and Infiniti under 3N1, so the
     // WMI names no make), a 2016 BMW 3 Series (Germany) and a 2015 BMW X4 (South

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The real window's widgets, driven as a user would: clicks, typed keys, paste,
 // Tab and Return. Every test opens a window of its own.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+#include "input_rule_cases.h"
+#include "layout.h"
 #include "window.h"
 
 using namespace zodavavi;
@@ -189,6 +193,73 @@ private slots:
         }
     }
 
+    // Each value label shows its font's lines whole (descenders too), inside its
+    // frame; the title fits its label in a cell no taller than its font's.
+    void textIsDrawnWhole()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        for (const ControlDescription& item : mainFormDescription().controls) {
+            const ControlDescription* frame = frameOf(item);
+            if (item.kind != ControlKind::Label || !frame)
+                continue;
+            QWidget* label = child(*window, item.name.data());
+            const QRect inside = child(*window, frame->name.data())->geometry().adjusted(1, 1, -1, -1);
+            QVERIFY2(label->height() >= designLines(item) * QFontMetrics(label->font()).height(), item.name.data());
+            QVERIFY2(inside.contains(label->geometry()), item.name.data());
+        }
+        auto* title = child<QLabel>(*window, "Label13");
+        const QFontMetrics metrics(title->font());
+        QVERIFY(metrics.horizontalAdvance(title->text()) <= title->width());
+        QVERIFY(metrics.height() <= 21);
+        QVERIFY2(title->font().pixelSize() >= 13, "no smaller than it takes");
+    }
+
+    // Screen readers find every control but the frames, each value labelled by its
+    // caption, and the input field and memos named by theirs.
+    void screenReadersSeeTheControlsByTheirCaptions()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.get());
+        QVERIFY(face);
+        QCOMPARE(face->childCount(), 37);
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* item = face->child(i);
+            QVERIFY(item);
+            const QByteArray name = item->object()->objectName().toUtf8();
+            QVERIFY2(!name.startsWith("Bevel"), name.constData());
+            QCOMPARE(face->indexOfChild(item), i);
+        }
+        for (const CaptionedField& row : captionedFields()) {
+            QAccessibleInterface* value = QAccessible::queryAccessibleInterface(child(*window, fieldName(row.value).data()));
+            QAccessibleInterface* caption =
+                QAccessible::queryAccessibleInterface(child(*window, fieldName(row.caption).data()));
+            const auto labels = value->relations(QAccessible::Label);
+            QVERIFY2(std::any_of(labels.begin(), labels.end(), [&](const auto& relation) { return relation.first == caption; }),
+                     fieldName(row.value).data());
+        }
+        for (const auto& [control, name] : {std::pair{"EditVIN", "VIN（17digit）:"}, std::pair{"LabelVinSystem", "VIN SYSTEM:"},
+                                            std::pair{"Label_7C", "RESTRAINT SYSTEM:"}})
+            QCOMPARE(QAccessible::queryAccessibleInterface(child(*window, control))->text(QAccessible::Name),
+                     QString::fromUtf8(name));
+    }
+
+    // The window opens at 165, 101, moved only as far as it takes to lie inside the
+    // screen's available area; where it is larger, at the area's top-left corner.
+    void opensInsideTheAvailableArea()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const auto expected = [](int at, int size, int start, int length) {
+            return size >= length ? start : std::clamp(at, start, start + length - size);
+        };
+        QCOMPARE(frame.x(), expected(165, frame.width(), area.x(), area.width()));
+        QCOMPARE(frame.y(), expected(101, frame.height(), area.y(), area.height()));
+    }
+
     void enterOnEmptyInputOnlyMovesTheFocus()
     {
         const auto window = openWindow(kTaggedFile);
@@ -206,6 +277,7 @@ private slots:
     {
         const auto window = openWindow(kTaggedFile);
         QVERIFY(window);
+        const QSize countrySize = child(*window, "LabelCountry")->size();
         const auto messages = catchMessages([&] { QTest::mouseClick(child(*window, "Button2"), Qt::LeftButton); });
         QCOMPARE(messages.size(), std::size_t{0});
         QCOMPARE(child<QLineEdit>(*window, "EditVIN")->text(), kSampleShown);
@@ -222,10 +294,10 @@ private slots:
         QCOMPARE(child<QPlainTextEdit>(*window, "LabelVinSystem")->toPlainText(), QStringLiteral("VS/1"));
         QCOMPARE(child<QPlainTextEdit>(*window, "Label_7C")->toPlainText(), QStringLiteral("7/2"));
         // A fixed label keeps its size whatever it shows.
-        QCOMPARE(child(*window, "LabelCountry")->size(), QSize(141, 12));
+        QCOMPARE(child(*window, "LabelCountry")->size(), countrySize);
     }
 
-    void wrongVinAfterSuccessKeepsTheResults()
+    void wrongVinAfterSuccessClearsTheResults()
     {
         const auto window = openWindow(kTaggedFile);
         QVERIFY(window);
@@ -248,12 +320,14 @@ private slots:
         QVERIFY(message.commandWaiting);
 
         QCOMPARE(edit->text(), QStringLiteral("1G1JS52M1W8904713"));
-        QCOMPARE(labelText(*window, "LabelMANUFACTUER"), QStringLiteral("2/G"));
+        // The earlier VIN's meanings are gone from the window and from the copy.
+        QCOMPARE(labelText(*window, "LabelMANUFACTUER"), QString());
+        QCOMPARE(labelText(*window, "Label_6"), QStringLiteral("BODY(GM) STYLE"));
         QVERIFY(child(*window, "ButClip")->isEnabled());
         QTest::mouseClick(child(*window, "ButClip"), Qt::LeftButton);
         const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
         QCOMPARE(lines.value(0), QStringLiteral("VIN（17digit）:1G1JS52M1W8904713"));
-        QCOMPARE(lines.value(3), QStringLiteral("MANUFACTUER:2/G"));
+        QCOMPARE(lines.value(3), QStringLiteral("MANUFACTUER:"));
     }
 
     void missingLookupFileIsReported()
@@ -402,7 +476,9 @@ private slots:
 
         const QString full = QStringLiteral("1G1JS52MXW8904713");
         QTest::newRow("lower case typed") << "" << 0 << "1g1js" << "" << "1G1JS" << 5;
-        QTest::newRow("full-width lower case") << "" << 0 << QStringLiteral("ａｂ") << "" << QStringLiteral("ＡＢ") << 2;
+        QTest::newRow("full-width lower case") << "" << 0 << QStringLiteral("ａｂ") << "" << QStringLiteral("AB") << 2;
+        QTest::newRow("a blank typed is dropped") << "1G1J" << 3 << " " << "" << "1G1J" << 3;
+        QTest::newRow("a paste with a line break") << "AB" << 1 << "" << "12\r\n3" << "A123B" << 4;
         QTest::newRow("an 18th character at the end") << full << 17 << "Z" << "" << full << 17;
         QTest::newRow("typing into a full field") << full << 5 << "Z" << "" << full << 5;
         QTest::newRow("paste of a long text") << "ABC" << 3 << "" << "defghijklmnopqrstuvwxyz"
@@ -437,6 +513,24 @@ private slots:
         QCOMPARE(edit->text(), expected);
         QCOMPARE(edit->cursorPosition(), expectedCursor);
         QCOMPARE(QString::fromStdString(window->form().text(Field::EditVIN)), expected);
+    }
+
+    // The input rule's table, pasted into the empty field.
+    void pasteKeepsWhatTheInputRuleKeeps()
+    {
+        const auto window = openWindow(kTaggedFile);
+        QVERIFY(window);
+        auto* edit = child<QLineEdit>(*window, "EditVIN");
+        edit->setFocus();
+        for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text.data(), static_cast<qsizetype>(c.text.size())));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            const QString expected = QString::fromUtf8(c.expected.data(), static_cast<qsizetype>(c.expected.size()));
+            QVERIFY2(edit->text() == expected, c.what);
+            QVERIFY2(QString::fromStdString(window->form().text(Field::EditVIN)) == expected, c.what);
+        }
     }
 
     // Captions size themselves to their text; at any scale they must end before the

@@ -20,9 +20,12 @@
 #include "windows_api.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "Main.h"
 #include "form.h"
+#include "input_rule_cases.h"
+#include "layout.h"
 #include "process_window.h"
 #include "text_win32.h"
 #include "window_ids.h"
@@ -329,6 +332,28 @@ private:
 
 LONG_PTR styleOf(HWND hwnd) { return GetWindowLongPtrW(hwnd, GWL_STYLE); }
 
+// A fixed label inside a frame: a value label, which grows to its font's line.
+bool valueLabel(const ControlDescription& item)
+{
+    return item.kind == ControlKind::Label && !item.autoSize && frameOf(item);
+}
+
+// The height of a line of the form's gothic at `dpi`, as this process gets the font.
+int gothicLine(UINT dpi)
+{
+    const FontDescription& form = mainFormDescription().font;
+    const HFONT font = CreateFontW(-scaled(form.pixelSize, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   SHIFTJIS_CHARSET, 0, 0, 0, 0, toWide(form.family).c_str());
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return metrics.tmHeight;
+}
+
 std::string truckVin()
 {
     std::string vin = "1GCEK14T0XE100001";
@@ -405,7 +430,9 @@ TEST(Win32Window, StartState)
         EXPECT_EQ(place.top, scaled(item.geometry.top, dpi));
         if (!item.autoSize) {
             EXPECT_EQ(place.right - place.left, scaled(item.geometry.width, dpi));
-            EXPECT_EQ(place.bottom - place.top, scaled(item.geometry.height, dpi));
+            if (!valueLabel(item)) {
+                EXPECT_EQ(place.bottom - place.top, scaled(item.geometry.height, dpi));
+            }
         }
         const std::wstring expectedClass = item.kind == ControlKind::Button ? L"Button"
                                            : (item.kind == ControlKind::Edit || item.kind == ControlKind::Memo)
@@ -486,7 +513,7 @@ TEST(Win32Window, TestFillsTheFieldsAsPlainTextAndReadsTheFileAfresh)
     EXPECT_EQ(program.text("LabelMANUFACTUER"), "不明");
 }
 
-TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
+TEST(Win32Window, WrongVinShowsItsMessageAndClearsTheResults)
 {
     Program program(LookupFile::Tagged);
     ASSERT_TRUE(program.running());
@@ -500,7 +527,8 @@ TEST(Win32Window, WrongVinShowsItsMessageAndKeepsTheResults)
     EXPECT_EQ(box->text, toWide(kWrongVinMessage));
     EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_EQ(program.text("EditVIN"), "1G1JS52M1W8904713");
-    EXPECT_EQ(program.text("LabelMANUFACTUER"), "2/G");
+    EXPECT_EQ(program.text("LabelMANUFACTUER"), "") << "the earlier VIN's meanings are cleared";
+    EXPECT_EQ(program.text("Label_6"), "BODY(GM) STYLE");
 
     // Return in the input field runs Enter too.
     program.click("Button2");
@@ -600,6 +628,72 @@ TEST(Win32Window, CopyPutsTheFifteenLinesOnTheClipboardInBothFormats)
     EXPECT_EQ(clipboardBytes(CF_TEXT), cp932);
 }
 
+// The copy stays on the clipboard once the program has closed: read here, in
+// another process, after the program's exit, with the same Wine server running.
+TEST(Win32Window, CopyOutlivesTheProgram)
+{
+    {
+        Program program(LookupFile::Empty);
+        ASSERT_TRUE(program.running());
+        program.click("Button2");
+        program.click("ButClip");
+    } // closed, and waited for until its process ended
+    const std::optional<std::string> unicode = clipboardBytes(CF_UNICODETEXT);
+    ASSERT_TRUE(unicode) << "no CF_UNICODETEXT after the program's exit";
+    const std::string text =
+        toUtf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2));
+    EXPECT_EQ(text.substr(0, text.find("\r\n")), "VIN（17digit）:1G1JS52MXW8904713");
+    EXPECT_EQ(text.substr(text.size() - 23), "SEQUENTIAL NO.:904713\r\n");
+    const std::optional<std::string> ansi = clipboardBytes(CF_TEXT);
+    ASSERT_TRUE(ansi) << "no CF_TEXT after the program's exit";
+    EXPECT_EQ(ansi->substr(0, 34), "VIN\x81\x69" "17digit\x81\x6A:1G1JS52MXW8904713\r\n");
+    EXPECT_EQ(ansi->size(), 306u);
+}
+
+// The name a screen reader hears for a control, through MSAA from outside.
+std::string accessibleName(HWND hwnd)
+{
+    IAccessible* accessible = nullptr;
+    // __uuidof, not IID_IAccessible: mingw-w64's liboleacc.a exports that name as a
+    // function, so a 64-bit link takes its import thunk's code bytes for the IID.
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no IAccessible)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result = "(no name)";
+    if (accessible->get_accName(self, &name) == S_OK && name) {
+        result = toUtf8(std::wstring_view(name, SysStringLen(name)));
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
+}
+
+// The input field and the memos show no name of their own: they are named by the
+// caption before them; buttons and labels by their text.
+TEST(Win32Window, ScreenReadersHearEveryControlsName)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    {
+        Program program(LookupFile::Tagged);
+        ASSERT_TRUE(program.running());
+        const std::pair<const char*, const char*> named[] = {
+            {"EditVIN", "VIN（17digit）:"}, {"LabelVinSystem", "VIN SYSTEM:"}, {"Label_7C", "RESTRAINT SYSTEM:"},
+            {"ButInput", "Enter"},          {"ButClip", "ToClipBoard"},         {"LabelTCountry", "COUNTRY:"},
+        };
+        for (const auto& [control, name] : named)
+            EXPECT_EQ(accessibleName(program.control(control)), name) << control;
+        program.setInput(toWide(truckVin()));
+        program.click("ButInput");
+        EXPECT_EQ(accessibleName(program.control("Label_7C")), "BODY TYPE:");
+    }
+    CoUninitialize();
+}
+
 TEST(Win32Window, TabOrderAndKeys)
 {
     Program program(LookupFile::Tagged);
@@ -663,8 +757,19 @@ TEST(Win32Window, InputRules)
 
     program.type(L"1g1js");
     EXPECT_EQ(program.text("EditVIN"), "1G1JS");
-    program.setInput(L"ａｂ");
-    EXPECT_EQ(program.text("EditVIN"), "ＡＢ");
+    program.type(L"ｊｓ");
+    EXPECT_EQ(program.text("EditVIN"), "1G1JSJS");
+    program.type(L" ");
+    EXPECT_EQ(program.text("EditVIN"), "1G1JSJS") << "a blank typed is dropped";
+    EXPECT_EQ(cursor(), 7u);
+
+    // The input rule's table, pasted into the empty field.
+    for (const cases::InputRuleCase& c : cases::kInputRuleCases) {
+        program.setInput(L"");
+        setClipboardText(toWide(c.text));
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        EXPECT_EQ(program.text("EditVIN"), c.expected) << c.what;
+    }
 
     // A paste of 20 characters keeps the first 17.
     program.setInput(L"");
@@ -721,9 +826,10 @@ std::vector<std::vector<RECT>> layoutsAt(DWORD dpi)
     return layouts;
 }
 
-// At 144 and 192 dpi the window and every control scale from 96 dpi; the captions,
-// which size themselves to their text, grow with their font, and none that was
-// clear of the control to its right at 96 dpi reaches it at the higher one.
+// At 96, 144 and 192 dpi the window and every control scale from 96 dpi. The
+// captions, which size themselves to their text in the fonts this system really
+// has, end before the frame or field to their right, and the three-line caption
+// above the next row; each value label shows its font's line whole, inside its frame.
 TEST(Win32Window, LayoutScalesWithTheDpi)
 {
     const auto& controls = mainFormDescription().controls;
@@ -738,42 +844,60 @@ TEST(Win32Window, LayoutScalesWithTheDpi)
         {"Label_8_4", "Bevel9"},         {"Label_8_6", "Bevel10"},              {"Label_10", "Bevel11"},
         {"Label_11", "Bevel12"},         {"Label_12", "Bevel13"},
     };
-    const std::vector<std::vector<RECT>> base = layoutsAt(96);
-    ASSERT_EQ(base.size(), 3u);
-    for (const DWORD dpi : {144, 192}) {
+    for (const DWORD dpi : {96, 144, 192}) {
         const std::vector<std::vector<RECT>> layouts = layoutsAt(dpi);
         ASSERT_EQ(layouts.size(), 3u) << dpi << " dpi";
+        const int line = gothicLine(dpi);
         for (std::size_t state = 0; state < layouts.size(); ++state) {
             SCOPED_TRACE(std::to_string(dpi) + " dpi, state " + std::to_string(state));
-            const std::vector<RECT>& at96 = base[state];
-            const std::vector<RECT>& scaledLayout = layouts[state];
-            EXPECT_EQ(scaledLayout[0].right, scaled(498, dpi));
-            EXPECT_EQ(scaledLayout[0].bottom, scaled(417, dpi));
+            const std::vector<RECT>& layout = layouts[state];
+            EXPECT_EQ(layout[0].right, scaled(498, dpi));
+            EXPECT_EQ(layout[0].bottom, scaled(417, dpi));
             for (std::size_t i = 0; i < controls.size(); ++i) {
                 SCOPED_TRACE(std::string(controls[i].name));
-                const RECT& r = scaledLayout[i + 1];
+                const RECT& r = layout[i + 1];
                 EXPECT_EQ(r.left, scaled(controls[i].geometry.left, dpi));
                 EXPECT_EQ(r.top, scaled(controls[i].geometry.top, dpi));
-                const int width96 = at96[i + 1].right - at96[i + 1].left;
-                const int height96 = at96[i + 1].bottom - at96[i + 1].top;
-                if (controls[i].autoSize) {
-                    // Text grows with its font, give or take the rounding of glyph widths.
-                    EXPECT_LE(r.right - r.left, scaled(width96, dpi) + 2 + scaled(width96, dpi) / 25);
-                    EXPECT_LE(r.bottom - r.top, scaled(height96, dpi) + 2);
-                } else {
-                    EXPECT_EQ(r.right - r.left, scaled(width96, dpi));
-                    EXPECT_EQ(r.bottom - r.top, scaled(height96, dpi));
+                if (controls[i].autoSize)
+                    continue;
+                EXPECT_EQ(r.right - r.left, scaled(controls[i].geometry.width, dpi));
+                if (!valueLabel(controls[i])) {
+                    EXPECT_EQ(r.bottom - r.top, scaled(controls[i].geometry.height, dpi));
+                    continue;
                 }
+                const RECT& frame = layout[indexOf(frameOf(controls[i])->name)];
+                EXPECT_GE(r.bottom - r.top, designLines(controls[i]) * line) << "a whole line of its font";
+                EXPECT_LE(r.bottom, frame.bottom - 1) << "inside its frame";
             }
-            for (const auto& [caption, right] : rows) {
-                const bool clearAt96 = at96[indexOf(caption)].right <= at96[indexOf(right)].left;
-                // Glyphs are hinted to whole pixels at each size: one design pixel of play.
-                if (clearAt96) {
-                    EXPECT_LE(scaledLayout[indexOf(caption)].right, scaledLayout[indexOf(right)].left + scaled(1, dpi))
-                        << caption;
-                }
-            }
-            EXPECT_LT(scaledLayout[indexOf("Label_45")].bottom, scaledLayout[indexOf("Label_6")].top);
+            for (const auto& [caption, right] : rows)
+                EXPECT_LE(layout[indexOf(caption)].right, layout[indexOf(right)].left) << caption;
+            EXPECT_LT(layout[indexOf("Label_45")].bottom, layout[indexOf("Label_6")].top);
+        }
+    }
+}
+
+// The window opens at 165, 101 scaled to the screen's dpi, moved as far as it
+// takes to lie inside the work area; where it is larger, at the area's edge.
+TEST(Win32Window, OpensInsideTheWorkArea)
+{
+    for (const DWORD dpi : {96, 192}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const ScreenDpi screen(dpi);
+        Program program(LookupFile::Tagged);
+        ASSERT_TRUE(program.running());
+        RECT work{};
+        ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+        RECT frame{};
+        GetWindowRect(program.window(), &frame);
+        const Point wanted{scaled(165, dpi), scaled(101, dpi)};
+        const auto expected = [](int at, int size, int start, int end) {
+            return size >= end - start ? start : std::clamp(at, start, end - size);
+        };
+        EXPECT_EQ(frame.left, expected(wanted.x, frame.right - frame.left, work.left, work.right));
+        EXPECT_EQ(frame.top, expected(wanted.y, frame.bottom - frame.top, work.top, work.bottom));
+        if (dpi == 96) {
+            EXPECT_EQ(frame.left, 165) << "where the form puts it, on a screen it fits";
+            EXPECT_EQ(frame.top, 101);
         }
     }
 }

@@ -619,6 +619,7 @@ RPO = {
     'LX9': ('LX9', '3.5L (214)', 'V6', 'SFI', 'GM (米国)'),
     'LV6': ('LV6', '1.8L', 'I4', 'SFI (DOHC)', 'トヨタ (NUMMI 向け)'),
     '4A-FE': ('4A-FE', '1.6L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
+    'LAX': ('LAX', '2.4L', 'I4', 'SFI (DOHC)', 'トヨタ (NUMMI 向け)'),
     '4A-GE': ('4A-GE', '1.6L', 'I4', 'MFI (DOHC 16 バルブ)', 'トヨタ (NUMMI 向け)'),
     '7A-FE': ('7A-FE', '1.8L', 'I4', 'MFI (DOHC)', 'トヨタ (NUMMI 向け)'),
     'LP2': ('LP2', '1.0L', 'I3', 'MFI・SFI', 'スズキ (日本)'),
@@ -757,6 +758,9 @@ ENGINES = [
     ('8', 2004, 2005, '1', {2: 'G'}, 'LX9'),
     ('8', 1998, 2002, '1', {1: '1', 2: 'Y'}, 'LV6'),
     ('8', 2003, 2009, '2', {2: 'Y'}, 'LV6'),
+    # The 2009 Vibe's 2.4 L four (Toyota's 2AZ-FE, port injected): vPIC's 2009 Pontiac
+    # engine schema files code 0 as the 2.4 L four LAX.
+    ('0', 2009, 2009, '2', {2: 'Y'}, 'LAX'),
     # Saturn
     ('8', 1991, 1994, '8', {}, 'LK0'),
     ('8', 1995, 2002, '8', {}, 'L24'),

@@ -44,6 +44,32 @@ MODEL_JA = {
     'Trax': 'トラックス',
 }
 
+# Car-layout models built with one drive in these model years (GM's line-ups, the
+# specifications of the model years on media.gm.com): the drive joins the car line.
+# Models sold with two drives (CTS, ATS, CT4 to CT6, XTS, LaCrosse, Regal, Encore,
+# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one.
+FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
+ONE_DRIVE = {
+    'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
+    'Cruze Limited': (FWD,), 'Impala': (FWD,), 'Impala Limited': (FWD,), 'Malibu': (FWD,),
+    'Malibu Limited': (FWD,), 'Sonic': (FWD,), 'Spark': (FWD,), 'Volt': (FWD,), 'G3': (FWD,), 'G5': (FWD,),
+    'G6': (FWD,), 'Verano': (FWD,), 'Cascada': (FWD,), 'Lucerne': (FWD,), 'DTS': (FWD,), 'ELR': (FWD,),
+    'Aura': (FWD,), 'Orlando': (FWD,), 'Envista': (FWD,), 'Trax': (FWD, 2024, LAST),
+    'Camaro': (RWD,), 'SS': (RWD,), 'G8': (RWD,), 'Solstice': (RWD,), 'Sky': (RWD,),
+    'Caprice Police Vehicle': (RWD,), 'Corvette': (RWD, 2010, 2023), 'Celestiq': (AWD,),
+}
+
+
+def with_drive(text, model, year):
+    """The car line with the drive of a one-drive model, as the truck layout writes it."""
+    drive, first, last = (ONE_DRIVE.get(model, (None,)) + (FIRST, LAST))[:3]
+    if drive is None or not first <= year <= last:
+        return text
+    if text.endswith(')'):
+        return '%s, %s)' % (text[:-1], drive)
+    return '%s (%s)' % (text, drive)
+
+
 # Last model year of names whose last vPIC schema has no end (GM's model years).
 MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}
 
@@ -97,8 +123,11 @@ def pairs(p, universe=None):
 
 
 def car_lines(pats, year):
-    """key (positions 4-5) -> text."""
+    """key (positions 4-5) -> text, or -> [(position-6 characters, text)] where the filing
+    tells two models of one key apart by position 6 alone (the 2016-2020 Trax and Tracker
+    of KL7, LSG and 3GN: "*J8" and "*J[K-NPRS78]")."""
     models = collections.defaultdict(set)
+    sixes = collections.defaultdict(lambda: collections.defaultdict(set))
     trims = collections.defaultdict(set)
     for _, p, name, value in pats:
         if name not in ('Model', 'Trim', 'Series') or not {4, 5} & set(p):
@@ -108,19 +137,33 @@ def car_lines(pats, year):
                 continue
             for k in pairs(p):
                 models[k].add(value)
+                sixes[k][value] |= p.get(6, set(L.VIN_CHARACTERS))
         elif 4 in p and not set(p) - {4, 5}:
             for k in pairs(p):
                 trims[k].add(value)
     out = {}
     for k, names in models.items():
         if len(names) != 1:
+            # Position 6 tells them apart where one model alone names the character; a
+            # character two models name is left out (vPIC's patterns tie there).
+            by_char = collections.defaultdict(set)
+            for n in names:
+                for c in sixes[k][n]:
+                    by_char[c].add(n)
+            split = collections.defaultdict(str)
+            for c, ns in by_char.items():
+                if len(ns) == 1:
+                    split[next(iter(ns))] += c
+            if split:
+                out[k] = [(L.vin_order(chars), MODEL_JA[n]) for n, chars in sorted(split.items())]
             continue
-        text = MODEL_JA[next(iter(names))]
+        model = next(iter(names))
+        text = MODEL_JA[model]
         if len(trims[k]) == 1:
             trim = next(iter(trims[k]))
             if trim not in text:
-                text += ' ' + trim
-        out[k] = text
+                text += ' ' + L.dealer_japanese(trim)
+        out[k] = with_drive(text, model, year)
     return out
 
 
@@ -182,6 +225,8 @@ def engine_values(group):
     drive = re.findall(r'\b(X[0-9A-Z]{2}) \+ (E[0-9A-Z]{2})\b', model.upper())
     no_engine = re.match(r'^EN[0O]\b', model.upper()) is not None
     battery = group.get('Battery Type', '')
+    if primary == 'Electric' and not litres and secondary in ('Gasoline', 'Diesel') and group.get('_litres'):
+        litres = group['_litres']  # a range-extended plug-in: its engine's size as GM files it elsewhere
     if (primary == 'Electric' and not litres) or no_engine or drive:
         fuel = '電気 (%s)' % ('リチウムイオン電池' if 'Lithium' in battery else 'バッテリー')
         origin = 'GM 駆動ユニット %s + %s' % drive[0] if drive else None
@@ -199,7 +244,7 @@ def engine_values(group):
         cyl = letter + cylinders
     else:
         cyl = None
-    hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric'
+    hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric' or secondary == 'Electric'
     bas = re.search(r'\bBAS\b', up) is not None
     if re.search(r'\bS?I?DI\b|DIRECT INJ', up):
         inj = '直噴'
@@ -221,7 +266,9 @@ def engine_values(group):
         extras.append('可変バルブ')
     if 'AFM' in up or 'CYLINDER DEACTIVATION' in up:
         extras.append('気筒休止')
-    if 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
+    if 'E100' in primary + secondary:
+        extras.append('E100 対応')  # GM's engines for Brazil and Mexico ("E100 MAX")
+    elif 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
         extras.append('E85 対応')
     if 'Natural Gas' in primary + secondary:
         extras.append('CNG 併用')
@@ -271,8 +318,11 @@ def resolve(by_key):
     no condition when one text holds for every car line, else by position 4,
     else by positions 4 and 5; car lines left with two texts are left out."""
     clean = {k: next(iter(t)) for k, t in by_key.items() if len(t) == 1}
+    # A car line the code gives two texts (an engine of its own, "MK**V", beside the shared
+    # "****V") keeps every wider condition from covering it.
+    torn = {k[0] for k in by_key if k not in clean}
     texts = set(clean.values())
-    if len(texts) == 1:
+    if len(texts) == 1 and not torn:
         return [((), texts.pop())]
     out = []
     by_four = collections.defaultdict(dict)
@@ -280,7 +330,7 @@ def resolve(by_key):
         by_four[k[0]][k[1]] = t
     merged = collections.defaultdict(str)
     for a, fives in sorted(by_four.items()):
-        if len(set(fives.values())) == 1:
+        if len(set(fives.values())) == 1 and a not in torn:
             merged[next(iter(fives.values()))] += a
         else:
             by_text = collections.defaultdict(str)
@@ -305,7 +355,12 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     if not lines:
         return []
     universe = set(lines)
-    out = [('45', (), k, t) for k, t in lines.items()]
+    out = []
+    for k, t in lines.items():
+        if isinstance(t, str):
+            out.append(('45', (), k, t))
+        else:
+            out.extend(('45', ((6, chars),), k, text) for chars, text in t)
     doors = {}
     for keys, p, name, value in pats:
         if name == 'Doors':
@@ -319,7 +374,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     for c, by_key in series.items():
         for k, names in by_key.items():
             bodies = body.get(c, {}).get(k, set()) or {''}
-            body.setdefault(c, {})[k] = {(b + ' ' + n).strip() for b in bodies for n in names}
+            body.setdefault(c, {})[k] = {(b + ' ' + L.dealer_japanese(n)).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
                       restraint_text(value) if name == 'Other Restraint System Info' else None)
     groups = collections.defaultdict(dict)
@@ -328,18 +383,50 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         if name in ENGINE_ELEMENTS and 8 in p:
             groups[keys][name] = value
             shapes[keys] = p
+    fill_from_wider(groups, shapes)
+    # An element still lacking comes, as vPIC matches, from a pattern that
+    # holds wherever the engine's does: the cylinders of two codes at once ("[34]", the
+    # 2024-2025 Corvette, the 2021 CT4), or the second fuel of some car lines (positions
+    # 4-5: the Corvette E-Ray's electric front axle).
+    wider = [(p, name, value) for keys, p, name, value in pats
+             if name in ENGINE_ELEMENTS and set(p) <= {4, 5, 8} and (8 in p or name == 'Fuel Type - Secondary')]
     engines = collections.defaultdict(dict)
+    cache = {}
     for keys, group in groups.items():
-        values = engine_values(with_engine_facts(group, engine_facts))
-        if values is None:
-            continue
-        rpo = values[0]
-        if rpo in old_rpo and old_rpo[rpo][1].split('L')[0] == values[1].split('L')[0]:
-            old = old_rpo[rpo]
-            values = tuple(v if v is not None else o for v, o in zip(values, old))
-        for k in pairs(shapes[keys], universe):
-            for c in shapes[keys][8]:
-                engines[c].setdefault(k, set()).add(values)
+        shape = shapes[keys]
+        for k in pairs(shape, universe):
+            full = dict(group)
+            for p, name, value in wider:
+                if name in full:
+                    continue
+                if all((k[q - 4] in chars) if q in (4, 5) else (q in shape and shape[q] <= chars)
+                       for q, chars in p.items()):
+                    full[name] = value
+            frozen = tuple(sorted(full.items()))
+            if frozen not in cache:
+                values = engine_values(with_engine_facts(full, engine_facts))
+                if values is not None:
+                    rpo = values[0]
+                    if rpo in old_rpo and old_rpo[rpo][1].split('L')[0] == values[1].split('L')[0]:
+                        old = old_rpo[rpo]
+                        values = tuple(v if v is not None else o for v, o in zip(values, old))
+                    if values[3] is None and full.get('Fuel Type - Primary') == 'Gasoline':
+                        values = values[:3] + ('ガソリン',) + values[4:]  # nothing known of the injection: the fuel alone
+                cache[frozen] = values
+            values = cache[frozen]
+            if values is None:
+                continue
+            for c in shape[8]:
+                engines[c].setdefault(k, []).append((keys, values))
+    # Where a narrower engine pattern holds for the car line and code as well as a wider
+    # one, vPIC's rule takes the narrower (it fixes more positions; fill_from_wider gave it
+    # what it lacks): the 2011 Spark's "C" and "1" beside the shared "1", the Envista's
+    # code P under its "[2P]".
+    for c, by_key in engines.items():
+        for k, found in by_key.items():
+            by_key[k] = {values for keys, values in found
+                         if not any(covers(shapes[keys], shapes[other]) and not covers(shapes[other], shapes[keys])
+                                    for other, _ in found)}
     for base, codes in (('6', body), ('7', restraint)):
         for c, by_key in codes.items():
             for cond, text in resolve(by_key):
@@ -350,6 +437,26 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
                 if value is not None:
                     out.append((base, cond, c, value))
     return out
+
+
+def covers(wide, narrow):
+    """True when every VIN that pattern `narrow` matches is matched by `wide`."""
+    return all(q in narrow and narrow[q] <= chars for q, chars in wide.items())
+
+
+def fill_from_wider(groups, shapes):
+    """GM files some elements of an engine once for several codes (the Encore GX's
+    cylinders under [LP] of position 8, its displacements under L and P apart):
+    an engine pattern takes the elements it lacks from the patterns that cover it,
+    where these agree."""
+    for keys, group in groups.items():
+        for name in ENGINE_ELEMENTS:
+            if name in group:
+                continue
+            found = {groups[k][name] for k in groups
+                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])}
+            if len(found) == 1:
+                group[name] = found.pop()
 
 
 def rpo_of(model):
@@ -383,6 +490,11 @@ def collect_engine_facts(vpic):
 
 def with_engine_facts(group, facts):
     rpo = rpo_of(group.get('Engine Model', ''))
+    if rpo and not group.get('Displacement (L)'):
+        sizes = {size for code, size in facts if code == rpo}
+        if len(sizes) == 1:
+            return dict(group, _litres=sizes.pop())  # used only for a range-extended plug-in
+        return group
     if not rpo or not group.get('Displacement (L)'):
         return group
     known = facts.get((rpo, '%.1f' % float(group['Displacement (L)'])), {})

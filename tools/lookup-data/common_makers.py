@@ -171,7 +171,8 @@ MAKERS = [
     (r"^TESLA", "テスラ"),
     (r"^BMW", "BMW"),
     (r"^ROLLS ROYCE", "ロールス・ロイス (BMW 傘下)"),
-    (r"^(?i:MERCEDES-BENZ)(, AG| Cars| USA| U\.S\. INTERNATIONAL)", "メルセデス・ベンツ"),
+    # vPIC files the Alabama plant's WMI 4JG under Mercedes-Benz of North America.
+    (r"^(?i:MERCEDES-BENZ)(, AG| Cars| USA| U\.S\. INTERNATIONAL| OF NORTH AMERICA)", "メルセデス・ベンツ"),
     (r"^(FCA US|FCA CANADA|CHRYSLER)", "クライスラー"),
     (r"^FCA ITALY", "フィアット"),
     (r"^(SUBARU|FUJI HEAVY)", "スバル"),

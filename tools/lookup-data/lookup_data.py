@@ -473,3 +473,33 @@ def show_difference(old, new, name):
         return True
     sys.stdout.writelines(difflib.unified_diff(old.splitlines(True), new.splitlines(True), name, name + " (generated)"))
     return False
+
+
+# The descriptive words of vPIC's series and trim names, as a Japanese GM dealer
+# writes them; trim names and codes (LT, SLE, Denali, Premium, Luxury, 1LZ ...)
+# stay as GM writes them. Longer phrases come first.
+DEALER_WORDS = [
+    (r"\bSport ?\+ ?Touring Pkg\b", "スポーツ+ツーリング パッケージ"),
+    (r"\s?\+ ?Touring Pkg\b", " + ツーリング パッケージ"),
+    (r"\bCarbon Fiber\b", "カーボンファイバー"), (r"\bSport Appearance\b", "スポーツ アピアランス"),
+    (r"\bPkg\b|\bPackage\b", "パッケージ"), (r"\bWork Truck\b", "ワークトラック"),
+    (r"\bCrew Cab/Utility\b", "クルーキャブ・ユーティリティ"), (r"\bCrew Cab\b", "クルーキャブ"),
+    (r"\bExtended Cab\b", "エクステンデッド キャブ"), (r"\bRegular Cab\b", "レギュラー キャブ"),
+    (r'\bCutaway (\d+)" Wheelbase\b', r"カッタウェイ \1インチ ホイールベース"),
+    (r"\bNon-US, Non-Canada\b", "米国・カナダ以外向け"), (r"\bExport Only\b", "輸出専用"), (r"\bExport\b", "輸出"),
+    (r"\bSpecial Services Vehicle\b", "特殊用途車"), (r"\bPolice Vehicle\b", "警察車両"),
+    (r"\bMid-level Trim\b", "中級グレード"), (r"\bUp-level Trim\b", "上級グレード"), (r"\bUplevel\b", "上級グレード"),
+    (r"\bCargo\b", "カーゴ"), (r"\bPassenger\b", "乗用"), (r"(?<=\S )(EXT|Ext)\b", "エクステンデッド"),
+    (r"\bConversion\b", "コンバージョン"), (r"\bParatransit\b", "移動支援"), (r"\bMobility\b", "福祉車両"),
+    (r"\bLivery\b", "ハイヤー仕様"), (r"\bLeather\b", "レザー"), (r"\bCloth\b", "クロス"),
+    (r"\bConvenience\b", "コンビニエンス"), (r"\bStandard\b", "スタンダード"), (r"\bBase\b", "ベース"),
+    (r"\bFleet\b", "フリート"), (r"\bHybrid\b", "ハイブリッド"), (r"\bChassis only\b", "シャシーのみ"),
+    (r"\bIncomplete\b", "未完成車"), (r"\bFWD\b", "前輪駆動"),
+]
+
+
+def dealer_japanese(text):
+    """A vPIC series or trim name with its descriptive words in Japanese."""
+    for rx, jp in DEALER_WORDS:
+        text = re.sub(rx, jp, text)
+    return re.sub(r"\s+", " ", text).strip()

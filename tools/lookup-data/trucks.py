@@ -267,13 +267,23 @@ def old_wmis(vpic):
     return out
 
 
+# Cars with a letter in position 3 (so the program reads them in the truck layout's sections)
+# whose schemas of 2010 on are GM's own car schemas: 1G0 (the US-built Opel Ampera and
+# Ampera-e, the 2010 Saturns for Opel), LRE (the Shanghai-built CT6, vPIC's "Cadillac CT6
+# schema for 1G6/LRE") and LSG (the 2019 Trax and Tracker of "GM Chevrolet Trax/Tracker Schema
+# for 3GN/KL7/LSG - 2019").
+LETTER_CARS = ("1G0", "LRE", "LSG")
+
+
 def new_wmis(vpic):
     """GM truck, MPV, bus and incomplete-vehicle WMIs with schemas of 2010 or later, except
-    the Isuzu-built trucks (4KB, J8B W-series; 4GT, 4KL filed in Isuzu's own schema)."""
+    the Isuzu-built trucks (4KB, J8B W-series; 4GT, 4KL filed in Isuzu's own schema), and
+    LETTER_CARS."""
     types = vehicle_types(vpic)
     out = []
     for wmi in ld.GM_WMIS:
-        if not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES or wmi in ("4KB", "J8B", "4GT", "4KL"):
+        if wmi not in LETTER_CARS and (not truck_layout(wmi) or types.get(wmi) not in TRUCK_TYPES
+                                       or wmi in ("4KB", "J8B", "4GT", "4KL")):
             continue
         if vpic.db.execute(
                 "select 1 from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
@@ -319,11 +329,25 @@ MODELS = {
     "Bus Chassis": "バス シャシー", "Military Truck": "軍用トラック", "Zevo": "ゼボ (ブライトドロップ)",
     "Bolt Incomplete": "ボルト (未完成車)", "LUV": "LUV (いすゞ)", "Cruise Origin AV": "クルーズ オリジン",
 }
+# The Cadillac professional vehicles that GM files as incomplete vehicles (1GE of 2010-2011,
+# 2GE of 2013 on, XTS-based) and the Saab 9-4X GM built in Mexico (3G0, 2011-2012).
+MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "Stretch Limousine": "ストレッチ リムジン",
+               "Funeral Coach": "霊柩車 (フューネラル コーチ)", "Armored Vehicle": "装甲車",
+               "9-4x": "9-4X (サーブ)",
+               # LETTER_CARS
+               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6"})
+# Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
+# 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
+# year 2022 alone (GM's 2023 line-up has neither).
+MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
+ENDED = "(ended)"
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
-# have a motor on each axle (AWD); the H2 and H3 are 4x4 only; the El Camino and Caballero rear-driven.
+# have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
+# 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
 ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
              "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
-             "El Camino": "後輪駆動", "Caballero": "後輪駆動"}
+             "Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD",
+             "El Camino": "後輪駆動", "Caballero": "後輪駆動", "SSR": "後輪駆動", "HHR": "前輪駆動"}
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
@@ -351,6 +375,62 @@ for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
     LINE_DRIVE.update({(_m, "R"): "前輪駆動", (_m, "V"): "AWD"})
 FOUR_WD_TRIMS = ("Trail Boss", "AT4", "ZR2")
 
+# GM's series letters (position 6) that name the drive, by model and model year, with
+# the line letter (position 5) they stand with. GM files these crossovers' trims in
+# two runs of letters, the same trims in the same order in each: the first run is
+# front-wheel drive, the second AWD. Sources: vPIC's filings of the years (each pair
+# checked by check_series_drive: the same trim under both letters); vPIC names the
+# drive itself in the 2018 Acadia filing (SL ... Denali FWD under J to P, SLE 1 ...
+# Denali AWD under R to X) and the 2018 Terrain's (SL FWD under L, the trim sold with
+# front drive only); the trims sold with front drive only stand alone in the first run
+# (the Equinox L under G, the Blazer L under A, the SRX Standard under A; GM's line-ups
+# and Cadillac's 2010 SRX line-up: Standard FWD only, Luxury, Performance and Premium
+# FWD or AWD) and the Terrain AT4 (Y), AWD only, in the second; used-vehicle records
+# that state the drive agree for each run (badvin.com: 2021 Terrain 3GKALM... FWD,
+# 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and 3GKALV... AWD). Not
+# here: the SRX of 2010-2013 and the Trax, Encore GX, XT4 to XT6 (their filings
+# pair the trims in ways that do not show which letter is which drive).
+# (model, model years, line letters, FWD letters, AWD letters, pairs checked)
+SERIES_DRIVE = [
+    ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
+    ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
+    ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
+    ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
+     ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
+    ("Equinox", range(2022, 2023), "X", "GHJKMNPR", "STUVXYZ", ["HS", "JT", "KU", "MV", "NX", "PY", "RZ"]),
+    ("Equinox", range(2023, 2025), "X", "HJKMN", "STUWX", ["HS", "JT", "KU", "MW", "NX"]),
+    ("Terrain", range(2018, 2021), "L", "LMNPRS", "TUVWX", ["MT", "NU", "PV", "RW", "SX"]),
+    ("Terrain", range(2021, 2022), "L", "LMPS", "TVX", ["MT", "PV", "SX"]),
+    ("Terrain", range(2022, 2025), "L", "MPS", "TVXY", ["MT", "PV", "SX"]),
+    ("SRX", range(2014, 2017), "N", "ABCD", "EFG", ["BE", "CF", "DG"]),
+    ("Blazer", range(2019, 2020), "B", "ABCDEF", "GHJK", ["CG", "DH", "EJ", "FK"]),
+    ("Blazer", range(2020, 2022), "B", "ABCDEF", "HJKL", ["CH", "DJ", "EK", "FL"]),
+    ("Blazer", range(2022, 2026), "B", "ABCDEF", "GHJKL", ["CH", "DJ", "EK", "FL"]),
+]
+# Models whose every VIN of some model years has one drive, by line letter: the
+# Silverado EV and Sierra EV of 2024-2025 (line 0) have a drive unit on each axle
+# (GM's line-ups of those years: every trim e4WD).
+YEAR_DRIVE = [
+    ("Silverado", range(2024, 2026), "0", "4WD"),
+    ("Sierra", range(2024, 2026), "0", "4WD"),
+]
+DRIVE_ELEMENT = "Drive (GM series letter)"
+DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
+
+
+def drive_patterns(year):
+    """The drives of SERIES_DRIVE and YEAR_DRIVE for a model year, as patterns of
+    the filing's form; drive_of reads them for their model only."""
+    out = []
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line), 6: set(fwd)}, DRIVE_ELEMENT, f"{model}|前輪駆動", DRIVE_SOURCE))
+            out.append(({5: set(line), 6: set(awd)}, DRIVE_ELEMENT, f"{model}|AWD", DRIVE_SOURCE))
+    for model, yrs, line, drive in YEAR_DRIVE:
+        if year in yrs:
+            out.append(({5: set(line)}, DRIVE_ELEMENT, f"{model}|{drive}", DRIVE_SOURCE))
+    return out
+
 DRIVE_WORDS = [(re.compile(r"\bAWD\b"), "AWD"), (re.compile(r"\bFWD\b"), "前輪駆動"),
                (re.compile(r"\b(4WD|4x4)\b"), "4WD"), (re.compile(r"\bRWD\b"), "後輪駆動")]
 
@@ -364,6 +444,9 @@ def drive_of(model, line, decoded):
         return None
     if model in ONE_DRIVE:
         return ONE_DRIVE[model]
+    by_letter = decoded.get(DRIVE_ELEMENT, "")
+    if by_letter.startswith(model + "|"):
+        return by_letter.split("|", 1)[1]
     return LINE_DRIVE.get((model, line))
 
 
@@ -374,9 +457,11 @@ EV_NAMESAKES = {"Silverado": "シルバラード EV", "Sierra": "シエラ EV", 
                 "Equinox": "エクイノックス EV"}
 
 
-def model_text(old_drive):
+def model_text(old_drive, year=None):
     def text(decoded, line):
         model = decoded.get("Model")
+        if model in MODEL_LAST and (year or 0) > MODEL_LAST[model]:
+            return ENDED  # a VIN vPIC gives this model shows no model (derived() drops it)
         if not model or model not in MODELS:
             return None
         drive = drive_of(model, line, decoded)
@@ -421,8 +506,8 @@ def japanese(text, words=None):
 
 
 def series_text(decoded, line):
-    series = japanese(decoded.get("Series", "").strip())
-    trim = japanese(decoded.get("Trim", "").strip(), TRIM_WORDS)
+    series = ld.dealer_japanese(japanese(decoded.get("Series", "").strip()))
+    trim = ld.dealer_japanese(japanese(decoded.get("Trim", "").strip(), TRIM_WORDS))
     parts = [x for x in (series, trim) if x]
     if not parts:
         return None
@@ -472,8 +557,8 @@ PICKUP_MODELS = {
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
 # The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE) take the body vPIC
-# files for them; the HHR of 2010-2011, filed as an MPV, has no door count that holds for
-# both the wagon and the two-door panel.
+# files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
+# names that class, without doors (its panel van has two, the wagon four).
 COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine"}
 COACH_BODIES = {"Limousine": "リムジン", "Sedan/Saloon": "セダン", "Wagon": "ワゴン",
                 "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)"}
@@ -502,7 +587,7 @@ def body_text(decoded):
     doors = (decoded.get("Doors") or "").strip()
     names = " ".join(decoded.get(e, "") for e in ("Series", "Trim"))
     if body == SUT_CLASS and model in ("Escalade", "Avalanche") or model == "Avalanche" and not body:
-        return "SUT (ピックアップ型 SUV, 4ドア)"  # the Escalade EXT and the Avalanche
+        return "SUT (荷台付き SUV, 4ドア)"  # the Escalade EXT and the Avalanche
     if model in SUV_MODELS:
         if body in ("", SUV_CLASS):
             return "SUV (4ドア)"
@@ -519,7 +604,7 @@ def body_text(decoded):
     if model in COACH_MODELS:
         return COACH_BODIES.get(body)
     if model == "HHR":
-        return "MPV (多目的車)" if body in ("", SUV_CLASS) else None
+        return "SUV・MPV" if body in ("", SUV_CLASS) else None
     if model in VAN_MODELS:
         text = VAN_BODIES.get(body)
         if text == "バン":
@@ -625,7 +710,14 @@ def brake_text(decoded, line):
 
 
 def electric(decoded):
-    return decoded.get("Fuel Type - Primary") == "Electric"
+    """A battery-electric drive; one with petrol as its second fuel is a range-extended plug-in
+    (the Volt's drive in the Ampera and the CT6 plug-in), which has an engine."""
+    return (decoded.get("Fuel Type - Primary") == "Electric"
+            and decoded.get("Fuel Type - Secondary") not in ("Gasoline", "Diesel"))
+
+
+def plug_in(decoded):
+    return decoded.get("Fuel Type - Primary") == "Electric" and not electric(decoded)
 
 
 def rpo_text(decoded, line):
@@ -687,6 +779,8 @@ def fuel_text(decoded, line):
     info = decoded.get("Other Engine Info", "").upper()
     if not fuel:
         return None
+    if plug_in(decoded):
+        return "PHEV (充電式ハイブリッド)"
     words = []
     if fuel == "Diesel":
         words.append("ディーゼル")
@@ -708,18 +802,31 @@ def fuel_text(decoded, line):
     if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
         words.append("ターボ")
     extra = []
-    if "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
+    if "E100" in (fuel + second).upper():
+        extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
+    elif "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
         extra.append("E85 対応")
     if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
         extra.append("気筒休止")
-    if re.search(r"\bHYBRID\b|\bHEV\b", info):
-        extra.append("ハイブリッド")
     if "VVT" in info:
         extra.append("可変バルブ")
-    text = " ".join(words)
-    if extra:
-        text += " (" + ", ".join(extra) + ")"
-    return text if width(text) <= 245 else " ".join(words)
+    # A second fuel of electricity is a hybrid: GM's two-mode LZ1, LFA and LY7 hybrids and the
+    # belt alternator-starter ones (LAT, the eAssist L8B and LUK), as vPIC files them.
+    # GM's BAS engines are hybrids where vPIC files gasoline alone (the 2017-2018 L8B "BAS 3").
+    hybrid = None
+    engine = decoded.get("Engine Model", "").upper()
+    bas = re.search(r"\bBAS\b|EASSIST", info + " " + engine) or re.match(r"(LAT|L8B|LUK)\b", engine)
+    if second == "Electric" or re.search(r"\bHYBRID\b|\bHEV\b", info) or bas:
+        hybrid = "BAS ハイブリッド" if bas else "ハイブリッド"
+    while True:
+        text = " ".join(words)
+        if extra:
+            text += " (" + ", ".join(extra) + ")"
+        if hybrid:
+            text += ", " + hybrid
+        if width(text) <= 245 or not extra:
+            return text
+        extra.pop()  # the field is narrow: the last detail goes first
 
 
 MAKERS = [("honda", "ホンダ"), ("isuzu", "いすゞ"), ("suzuki", "スズキ"), ("cummins", "カミンズ (米国)"),
@@ -753,13 +860,17 @@ NEW_SECTIONS = [  # section, key position, vPIC elements, text, what it shows
     ("4_2", 4, ("Brake System Type",), brake_text, "brake system"),
     ("6B", 6, ("Series", "Trim"), series_text, "series and trim"),
     ("7B", 7, BODY_ELEMENTS + RESTRAINT_ELEMENTS, None, "body and restraint system"),
-    ("8B_1", 8, ("Engine Model", "Fuel Type - Primary"), rpo_text, "engine RPO code, or the drive units"),
-    ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary"), displacement_text, "displacement"),
-    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary", "Engine Model"), cylinders_text,
+    ("8B_1", 8, ("Engine Model", "Fuel Type - Primary", "Fuel Type - Secondary"), rpo_text,
+     "engine RPO code, or the drive units"),
+    ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary", "Fuel Type - Secondary"), displacement_text, "displacement"),
+    ("8B_3", 8, ("Engine Number of Cylinders", "Engine Configuration", "Fuel Type - Primary", "Fuel Type - Secondary",
+                 "Engine Model"), cylinders_text,
      "cylinders"),
-    ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type"),
+    ("8B_4", 8, ("Fuel Type - Primary", "Fuel Type - Secondary", "Other Engine Info", "Turbo", "Battery Type",
+                 "Engine Model"),
      fuel_text, "fuel system"),
-    ("8B_6", 8, ("Engine Manufacturer", "Engine Model", "Displacement (L)", "Fuel Type - Primary"), maker_text,
+    ("8B_6", 8, ("Engine Manufacturer", "Engine Model", "Displacement (L)", "Fuel Type - Primary",
+                 "Fuel Type - Secondary"), maker_text,
      "engine maker"),
 ]
 MODEL_ELEMENTS = ("Model", "Series", "Trim")
@@ -1007,21 +1118,44 @@ def old_engine_sections(wmis):
 # From vPIC: the model of every year, and every position of 2010-2026
 
 
+# Engine facts that a model schema files on other positions than 8 ("*TA": 6 cylinders in the
+# 2015 and 2016 Colorado schemas, whatever the engine code): by vPIC's rule they outrank the
+# engine schema's pattern of the code, which fixes one position only, and would give the
+# 2.5 L four, the 2.8 L Duramax four and the 3.6 L V6 alike six cylinders. Where the filing
+# has patterns of the element on position 8, those decide it. The configuration goes with
+# the cylinders (a model's "In-Line" beside a code's eight would make an "I8").
+ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)")
+
+
+def engine_first(filing):
+    on_eight = {name for keys, name, value, schema in filing.patterns if name in ENGINE_FIGURES and 8 in keys}
+    if "Engine Number of Cylinders" in on_eight:
+        on_eight.add("Engine Configuration")
+    kept = [p for p in filing.patterns if not (p[1] in on_eight and 8 not in p[0])]
+    return filing if len(kept) == len(filing.patterns) else trucks_vpic.Filing(kept)
+
+
 def derived(patterns, wmis, yrs, section_specs, old):
     out = {}
     for base, key, elements, text, what in section_specs:
         per = {}
         for wmi in wmis:
             for year in yrs:
-                f = patterns.filing(wmi, year)
                 if base == "5":
-                    t = model_text(old_drive(wmi, year) if old else None)
+                    t = model_text(old_drive(wmi, year) if old else None, year)
+                    f = patterns.filing(wmi, year, drive_patterns(year))
+                    elems = elements + (DRIVE_ELEMENT,)
                 else:
                     t = text
+                    f = patterns.filing(wmi, year)
+                    elems = elements
                 if base == "7B":
                     per[(wmi, year)] = body_restraint_rows(f)
                     continue
-                per[(wmi, year)] = f.table(key, elements, lambda d, t=t: t(d, d.get("__line")))
+                if base.startswith("8B"):
+                    f = engine_first(f)
+                rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
+                per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
         out[base] = (merge(per), what)
     return out
 
@@ -1041,11 +1175,39 @@ def check_drive_letters(patterns, wmis):
                     assert not keys[5] & {"W", "8", "A", "H", "S", "5"}, (wmi, year, keys, value, schema)
 
 
+def check_series_drive(patterns, wmis):
+    """Each pair of SERIES_DRIVE letters carries the same trim in the filings of its
+    years, and no filed series or trim name of these letters names another drive."""
+    for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
+        for year in yrs:
+            trims = collections.defaultdict(set)
+            for wmi in wmis:
+                f = patterns.filing(wmi, year)
+                if model not in {v for k, n, v, s in f.patterns if n == "Model"}:
+                    continue
+                for keys, name, value, schema in f.patterns:
+                    if name in ("Trim", "Series") and line in keys.get(5, line) and 6 in keys:
+                        for c in keys[6]:
+                            trims[c].add(value)
+                            words = {d for rx, d in DRIVE_WORDS if rx.search(value)}
+                            want = "前輪駆動" if c in fwd else "AWD" if c in awd else None
+                            assert not want or not words or words == {want}, (model, year, c, value)
+            assert trims, (model, year)
+            for a, b in pairs:
+                clean = lambda names: {DRIVE_WORD_RX.sub("", n).strip() for n in names}
+                assert clean(trims[a]) == clean(trims[b]) and trims[a], (model, year, a, b, trims[a], trims[b])
+
+
+DRIVE_WORD_RX = re.compile(r"\b(FWD|AWD)\b")
+
+
 def generate(text, vpic):
     patterns_old = old_wmis(vpic)
     patterns_new = new_wmis(vpic)
     patterns = trucks_vpic.Patterns(vpic, sorted(set(patterns_old) | set(patterns_new)))
+    patterns.model_schemas_in_own_years()  # no model after its last year (the 2024 "SRX")
     check_drive_letters(patterns, patterns_new)
+    check_series_drive(patterns, patterns_new)
     generated = collections.defaultdict(list)
 
     def vpic_sections(wmis, yrs, old):
@@ -1056,7 +1218,7 @@ def generate(text, vpic):
                 line = (f"{what.capitalize()}, {ld.span_text(ys)}, WMI {wmi_text(ws)}{where}. "
                         f"Sources: B1 (vPIC: {schema_note(used)})")
                 if base == "5":
-                    line += "; drive: GM's line letters or the filed series names"
+                    line += "; drive: GM's line or series letters, the filed series names or a one-drive model"
                 return wrap(line + ".")
             generated[base].extend(sections_of_tables(base, tables, note))
 

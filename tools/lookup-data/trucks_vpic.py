@@ -12,11 +12,23 @@ combinations the filing names. Python 3 standard library only.
 """
 import collections
 import itertools
+import re
 import sqlite3
 
 import lookup_data as ld
 
 POSITIONS = (4, 5, 6, 7, 8, 11)
+
+
+def own_last(first, last, name):
+    """The last model year a model schema is for. vPIC leaves the end open on the last schema
+    GM filed for a model, so the link runs on after the model ended (the SRX schema "- 2016"
+    into 2026); a schema named for a year or years ("- 2016", "(2017)", "2012-2013") is
+    read for those years, one named as running on ("(2008-)", "(MY2024-") or without a year
+    as vPIC links it."""
+    if last < 2099 or re.search(r"\d{4}\s*-", name) or not re.search(r"(19|20)\d\d", name):
+        return last
+    return max(first, max(int(y) for y in re.findall(r"(?:19|20)\d\d", name)))
 
 
 class Patterns:
@@ -44,15 +56,24 @@ class Patterns:
                 value = vpic.lookup(table, attribute) if table else attribute
                 self.by_schema[schema].append((ld.parse_keys(keys), name, str(value), names[schema].strip()))
 
+    def model_schemas_in_own_years(self, first_year=2010):
+        """Reads each schema that files Model patterns, from first_year on, in its own years
+        (own_last) rather than as vPIC links it."""
+        with_model = {s for s, pats in self.by_schema.items() if any(p[1] == "Model" for p in pats)}
+        self.links = {w: [(s, a, own_last(a, b, n) if s in with_model and a >= first_year else b, n)
+                          for s, a, b, n in links] for w, links in self.links.items()}
+
     def schema_names(self, wmi, year):
         return sorted({n for s, a, b, n in self.links.get(wmi, []) if a <= year <= b})
 
-    def filing(self, wmi, year):
+    def filing(self, wmi, year, extra=()):
+        """The patterns of the WMI's schemas of the year, and `extra` ones of the
+        same form (keys, element, value, source) that GM's own tables give."""
         pats = []
         for s, a, b, n in self.links.get(wmi, []):
             if a <= year <= b:
                 pats.extend(self.by_schema[s])
-        return Filing(pats)
+        return Filing(pats + list(extra))
 
 
 class Filing:

@@ -90,8 +90,6 @@ public:
 
 private:
     friend Decoding decode(const Lookup& lookup, std::string_view vin);
-// The decoding's texts live in the lookup: a lookup that ends with the statement cannot give them.
-Decoding decode(Lookup&& lookup, std::string_view vin) = delete;
     struct Loaded;
     std::unique_ptr<const Loaded> m_loaded;
 };
@@ -103,20 +101,25 @@ Decoding decode(Lookup&& lookup, std::string_view vin) = delete;
 // that fill one field (VIN system 2's GVWR range, brakes and line), joined by LF.
 // The lines are views into the lookup's values, the VIN text or constants.
 struct FieldText {
-    static constexpr std::size_t kMaxLines = 3;
+    static constexpr std::size_t kMaxLines = kMaxFieldLines;
     std::array<std::string_view, kMaxLines> lines{};
-    std::size_t count = 0;
+    std::uint8_t count = 0;
+    // Bit i set when line i needsNoEscaping() (utf8.h), found once when the
+    // lookup file was compiled: writers of escaped forms copy such a line as it is.
+    std::uint8_t plainLines = 0;
+
+    bool isPlain(std::size_t line) const { return (plainLines >> line) & 1; }
 
     // The text itself, the lines joined by LF.
     std::string joined() const;
-    // Appends each line through `append` and LF between them through `appendBreak`.
+    // Calls `append(line, plain)` for each line and `appendBreak()` between them.
     template <typename Append, typename AppendBreak>
     void forEachPiece(Append&& append, AppendBreak&& appendBreak) const
     {
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0)
                 appendBreak();
-            append(lines[i]);
+            append(lines[i], isPlain(i));
         }
     }
 };

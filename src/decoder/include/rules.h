@@ -87,6 +87,10 @@ struct SectionRule {
 
 inline constexpr std::size_t kSectionCount = 24;
 
+// The most sections one VIN system reads for one field (VIN system 2's GVWR
+// range, brakes and line): the lines a field's text can have.
+inline constexpr std::size_t kMaxFieldLines = 3;
+
 // Every section the program reads, in the order a decoding fills the fields.
 const std::array<SectionRule, kSectionCount>& sectionRules();
 

@@ -1,0 +1,477 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Compares the lookup file with vPIC's own answers (not a generator: it writes nothing).
+
+For every GM WMI (lookup_data.GM_WMIS) and model year 2010-2026, and every schema vPIC links
+to that WMI and year, it makes VINs from the schema's patterns: one VIN per pattern of the
+elements compared, with the pattern's characters in the positions it fixes, the other
+positions 4-8 and 11 filled with the characters most of the schema's patterns name there
+(among those that still fit), position 10 the model year, the check digit computed and
+serial 100001. It decodes them with the program (build/zodavavi-decode, or
+$ZODAVAVI_DECODE, reading the file given) and compares five fields with what the pinned
+copy's patterns of that WMI and year give by vPIC's matching rules (trucks_vpic.decode:
+where Model patterns match, the schemas of those models and the schemas without a model;
+for each element the matching pattern that fixes most positions):
+
+    model      vPIC Model                                   car line (the model line)
+    litres     vPIC Displacement (L), to 0.1 L              displacement
+    cylinders  vPIC Engine Number of Cylinders              cylinders
+    fuel       vPIC Fuel Type - Primary and - Secondary     fuel system
+    body       vPIC Body Class                              body (car layout) or BODY TYPE (trucks)
+
+Each difference is listed with its reason: a GM source that overrides vPIC (REASONS, with
+the source), a model that had ended (its last model year), or "unexplained". The figures
+are the share of VINs, among those vPIC gives the element for, where the file agrees.
+
+remake.py runs it on the re-made text after the generators; by hand:
+    python3 tools/lookup-data/vpic_check.py --db /work/vpic/vpic.lite.db [--list]
+
+Python 3 standard library only.
+"""
+import argparse
+import collections
+import json
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+import lookup_data as ld  # noqa: E402
+import trucks_vpic  # noqa: E402
+
+YEARS = range(2010, 2027)
+ELEMENTS = ("model", "litres", "cylinders", "fuel", "body")
+VPIC_ELEMENT = {"model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
+                "fuel": "Fuel Type - Primary", "body": "Body Class"}
+UNKNOWN = "不明"
+
+# ---------------------------------------------------------------------------------------
+# Making the VINs
+
+WEIGHTS = dict(zip(range(1, 18), (8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2)))
+VALUES = {**{str(d): d for d in range(10)},
+          **dict(zip("ABCDEFGH", range(1, 9))), **dict(zip("JKLMN", range(1, 6))), "P": 7, "R": 9,
+          **dict(zip("STUVWXYZ", range(2, 10)))}
+
+
+def with_check_digit(vin):
+    total = sum(VALUES[c] * WEIGHTS[i + 1] for i, c in enumerate(vin))
+    digit = total % 11
+    return vin[:8] + ("X" if digit == 10 else str(digit)) + vin[9:]
+
+
+FILL = (4, 5, 6, 7, 8, 11)
+
+
+def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
+    """A VIN with the pattern's characters where it fixes positions, the rest filled with the
+    characters most of the schema's patterns that still fit name there (else those of the
+    other schemas of the WMI and year). Position 7 is a letter, as GM's VINs of 2010 on have
+    it (position 7's rule of the model-year cycle)."""
+    vin = {p: ld.vin_order(c for c in chars if p != 7 or c in ld.LETTERS)[:1] or ld.vin_order(chars)[0]
+           for p, chars in keys.items() if p in FILL}
+    for q in FILL:
+        if q in vin:
+            continue
+        for pool in (schema_patterns, filing_patterns):
+            votes = collections.Counter()
+            for pkeys, *_ in pool:
+                if q in pkeys and all(vin.get(p) is None or vin[p] in c for p, c in pkeys.items()):
+                    votes.update(c for c in pkeys[q] if q != 7 or c in ld.LETTERS)
+            if votes:
+                vin[q] = max(votes, key=lambda c: (votes[c], -ld.VIN_CHARACTERS.index(c)))
+                break
+        else:
+            vin[q] = "A" if q == 7 else "1"
+    text = wmi + "".join(vin[p] for p in (4, 5, 6, 7, 8)) + "0" + ld.year_code(year) + vin[11] + "100001"
+    return with_check_digit(text)
+
+
+def model_source(filing, vin):
+    """The schema of the Model pattern vPIC's rule takes for the VIN."""
+    best = None
+    for keys, name, value, schema in filing.patterns:
+        if name == "Model" and all(vin[q - 1] in chars for q, chars in keys.items()):
+            if best is None or len(keys) > best[0]:
+                best = (len(keys), schema)
+    return best and best[1]
+
+
+def ties(filing, vin, answer):
+    """Elements for which two matching patterns of the top rank give different values (vPIC's
+    answer is then one of them by the order of its tables): answer["__ties"]."""
+    d = {p: vin[p - 1] for p in FILL}
+    matching = [p for p in filing.patterns if all(d.get(q) in chars for q, chars in p[0].items())]
+    models = {p[3] for p in matching if p[1] == "Model"}
+    if models:
+        matching = [p for p in matching if p[3] in models or p[3] not in filing.model_schemas]
+    top = {}
+    for keys, name, value, schema in matching:
+        n = len(keys)
+        if name not in top or n > top[name][0]:
+            top[name] = (n, {value})
+        elif n == top[name][0]:
+            top[name][1].add(value)
+    for name, (n, values) in top.items():
+        if len(values) > 1:
+            answer.setdefault("__ties", {})[name] = sorted(values)
+
+
+def engine_code_figures(filing, vin, answer):
+    """Where vPIC's rule takes the cylinders or litres from a pattern that does not read
+    position 8 (a model schema's "*TA"), while a pattern of the engine code gives another
+    figure: that figure, in answer["__by_code"]."""
+    for element in ("Engine Number of Cylinders", "Displacement (L)"):
+        matching = [(len(k), 8 in k, v) for k, name, v, schema in filing.patterns
+                    if name == element and all(vin[q - 1] in c for q, c in k.items())]
+        if not matching:
+            continue
+        best = max(matching, key=lambda m: m[0])
+        on_eight = [m for m in matching if m[1]]
+        if not best[1] and on_eight:
+            alt = max(on_eight, key=lambda m: m[0])[2]
+            if alt != best[2]:
+                answer.setdefault("__by_code", {})[element] = alt
+
+
+def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
+    """[(vin, wmi, year, vPIC's answer {element: value})], one VIN per pattern of the compared
+    elements of each schema and year, VINs made twice kept once."""
+    patterns = trucks_vpic.Patterns(vpic, sorted(wmis))
+    own = {n.strip(): trucks_vpic.own_last(a, b, n) for links in patterns.links.values() for s, a, b, n in links}
+    wanted = set(VPIC_ELEMENT.values())
+    out = []
+    for wmi in sorted(wmis):
+        for year in years:
+            links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if a <= year <= b]
+            if not links:
+                continue
+            filing = patterns.filing(wmi, year)
+            seen = set()
+            for schema, name in links:
+                mine = [({p: c for p, c in k.items() if p in FILL}, el, value, n)
+                        for k, el, value, n in patterns.by_schema[schema]]
+                for keys, element, value, n in mine:
+                    if element not in wanted:
+                        continue
+                    vin = make_vin(wmi, year, keys, mine, filing.patterns)
+                    if vin in seen:
+                        continue
+                    seen.add(vin)
+                    answer, _ = trucks_vpic.decode(filing.patterns, {p: vin[p - 1] for p in FILL},
+                                                   filing.model_schemas)
+                    if not answer.get("Model"):
+                        continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
+                    engine_code_figures(filing, vin, answer)
+                    ties(filing, vin, answer)
+                    model_schema = model_source(filing, vin)
+                    if model_schema and year > own[model_schema]:
+                        goes_on = any(name == "Model" and value == answer["Model"] and own.get(schema, 0) >= year
+                                      for keys, name, value, schema in filing.patterns)
+                        answer["__stale"] = (model_schema, own[model_schema], goes_on)
+                    out.append((vin, wmi, year, answer))
+    return out
+
+
+# ---------------------------------------------------------------------------------------
+# Reading both answers as comparable facts
+
+
+def model_names():
+    """vPIC model -> the file's names of it, from the generators' tables (the car and the
+    truck layout name a few models each their own way)."""
+    import cars_2010
+    import trucks
+    names = collections.defaultdict(set)
+    for table in (cars_2010.MODEL_JA, trucks.MODELS):
+        for en, ja in table.items():
+            names[en].add(ja)
+    return names
+
+
+def fuel_kind(primary, secondary=""):
+    both = f"{primary} {secondary}"
+    if not primary:
+        return None
+    if primary == "Electric":
+        return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
+    if secondary == "Electric":
+        return "hybrid"  # a flexible-fuel hybrid too (GM's two-mode 6.0 L, "FFV/Electric")
+    if re.search(r"Flexible|Ethanol|E85", both):
+        return "flex"
+    # Otherwise the primary fuel (a secondary gas or petrol is an alternative the engine
+    # is prepared for, not what it runs on as built).
+    if primary == "Diesel":
+        return "diesel"
+    if "Natural Gas" in primary:
+        return "natural gas"
+    if "Petroleum Gas" in primary:
+        return "LPG"
+    if "Hydrogen" in primary or "Fuel Cell" in primary:
+        return "fuel cell"
+    if primary == "Gasoline":
+        return "gasoline"
+    return primary
+
+
+def our_fuel_kind(text):
+    if not text or text == UNKNOWN:
+        return None
+    if re.search(r"PHEV|充電式|レンジエクステンダー|プラグイン", text):
+        return "plug-in hybrid"
+    if "ハイブリッド" in text:
+        return "hybrid"
+    if "燃料電池" in text:
+        return "fuel cell"
+    if "電気" in text:
+        return "electric"
+    if "ディーゼル" in text:
+        return "diesel"
+    if re.search(r"E85|E100|フレックス", text):
+        return "flex"
+    if "CNG" in text or "天然ガス" in text:
+        return "natural gas"
+    if "LPG" in text:
+        return "LPG"
+    if text.startswith("なし"):
+        return None
+    return "gasoline"
+
+
+BODY_KINDS = [  # vPIC Body Class (regular expression) -> kind
+    (r"^Pickup", "pickup"), (r"Sport Utility|Crossover Utility", "SUV"), (r"^Minivan", "minivan"),
+    (r"Cargo Van|^Van$|Step Van", "van"), (r"^Incomplete - Cutaway", "cutaway"),
+    (r"^Incomplete - (Chassis Cab|Commercial Chassis|Stripped|Motor Home)|^Incomplete$", "chassis"),
+    (r"Bus", "bus"), (r"^Sedan", "sedan"), (r"^Coupe", "coupe"), (r"^Hatchback", "hatchback"),
+    (r"^Convertible|^Roadster", "convertible"), (r"^Wagon", "wagon"), (r"^Limousine", "limousine"),
+    (r"Ambulance|Hearse|Motorhome|Fire", "special"), (r"^Truck", "truck"),
+]
+OUR_BODIES = [  # the file's words -> kind
+    (r"ピックアップ", "pickup"), (r"SUV|スポーツ ユーティリティ", "SUV"), (r"ミニバン", "minivan"),
+    (r"カッタウェイ", "cutaway"), (r"キャブシャシ|シャシ", "chassis"), (r"バス", "bus"),
+    (r"ステップバン|バン", "van"), (r"セダン", "sedan"), (r"クーペ", "coupe"), (r"ハッチバック", "hatchback"),
+    (r"コンバーチブル|ロードスター", "convertible"), (r"ワゴン", "wagon"), (r"リムジン", "limousine"),
+    (r"霊柩車|救急車|モーターホーム", "special"), (r"トラック", "truck"),
+]
+
+
+def kind_of(text, table):
+    if not text:
+        return None
+    for rx, kind in table:
+        if re.search(rx, text):
+            return kind
+    return None
+
+
+def number(text, rx):
+    m = re.search(rx, text or "")
+    return m.group(1) if m else None
+
+
+def vpic_facts(answer, names):
+    facts = {}
+    if answer.get("Model"):
+        facts["model"] = answer["Model"]
+    d = answer.get("Displacement (L)")
+    try:
+        facts["litres"] = "%.1f" % float(d) if d else None
+    except ValueError:
+        facts["litres"] = None
+    c = answer.get("Engine Number of Cylinders")
+    facts["cylinders"] = str(int(float(c))) if c and re.fullmatch(r"\d+(\.0)?", c) else None
+    facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
+    facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
+    return {k: v for k, v in facts.items() if v}
+
+
+def truck_vin(row):
+    return row.get("vin_system", "").startswith(("トラック", "MPV"))
+
+
+DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
+
+
+def drive_dropped(line):
+    """The model line without the drive the generators add to the model's name
+    ("ボルト (Volt, 前輪駆動)", "スパーク (前輪駆動)")."""
+    line = re.sub(r" \(" + DRIVE + r"\)$", "", line)
+    return re.sub(r", " + DRIVE + r"\)$", ")", line)
+
+
+def our_facts(row, names):
+    lines = (row.get("car_line") or "").split("\n")
+    model_line = drive_dropped(lines[-1] if lines else "")
+    # The longest name the line starts with; one name may stand for two vPIC models (R/V).
+    models, best = set(), 0
+    for en, jas in names.items():
+        for ja in jas:
+            if model_line.startswith(ja) and len(ja) >= best:
+                if len(ja) > best:
+                    models, best = set(), len(ja)
+                models.add(en)
+    model = models
+    litres = number(row.get("displacement"), r"(\d+\.\d)\s*L")
+    cyl_text = row.get("cylinders") or ""
+    cylinders = number(cyl_text, r"(\d+)")
+    body_text = row.get("restraint") if truck_vin(row) else row.get("body_style")
+    body_text = (body_text or "").split("・拘束装置")[0]
+    return {"model": model, "model_text": model_line, "litres": litres, "cylinders": cylinders,
+            "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
+            "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
+            "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
+            "cylinders_text": cyl_text, "make": row.get("make")}
+
+
+def decode_all(vins, lookup, decoder=None):
+    decoder = decoder or os.environ.get("ZODAVAVI_DECODE") or str(ld.ROOT / "build" / "zodavavi-decode")
+    result = subprocess.run([decoder, "-f", "json", "-l", str(lookup)], input="\n".join(vins) + "\n",
+                            capture_output=True, text=True)
+    if result.returncode not in (0, 1):
+        sys.exit(f"{decoder}: {result.stderr.strip()}")
+    rows = [json.loads(line) for line in result.stdout.splitlines() if line.strip()]
+    return {r["vin"]: r for r in rows}
+
+
+# ---------------------------------------------------------------------------------------
+# Why the file differs
+
+def ended_reason(model, year, answer):
+    """Why the file names no model (or engine) where vPIC does: the model had ended."""
+    import cars_2010
+    import trucks
+    stale = answer.get("__stale")
+    if stale and stale[2]:
+        return (f"schema's year had ended: vPIC links \"{stale[0]}\", GM's filing for model year "
+                f"{stale[1]}, to every later year; the model goes on under the later years' schemas")
+    if stale:
+        return (f"model had ended: vPIC links its schema \"{stale[0]}\", GM's filing for model year "
+                f"{stale[1]}, to every later year")
+    for table in (cars_2010.MODEL_LAST, trucks.MODEL_LAST):
+        if year > table.get(model, 9999):
+            return f"model had ended: GM's last {model} is model year {table[model]} (the generator's MODEL_LAST)"
+    return None
+
+
+# GM sources that override vPIC: (element, test(ours, theirs, vin, year), reason).
+REASONS = [
+    ("fuel", lambda o, a: o["rpo"].startswith("LUK") and o["fuel"] == "hybrid",
+     "GM source overrides vPIC: the LUK eAssist is a belt alternator-starter hybrid (GM's eAssist "
+     "press kit, 2012 Buick LaCrosse/Regal; RPO LUK), vPIC files it as gasoline only"),
+    ("fuel", lambda o, a: o["rpo"].startswith(("L8B", "LAT")) and o["fuel"] == "hybrid",
+     "GM source overrides vPIC: the L8B (2016-2018 Silverado/Sierra eAssist, \"BAS 3\" in vPIC's "
+     "engine name) and LAT are belt alternator-starter hybrids (GM's eAssist and Green Line "
+     "releases), vPIC files gasoline alone there"),
+    ("fuel", lambda o, a: o["fuel"] == "flex" and "E85" in a.get("Engine Model", "").upper()
+     and fuel_kind(a.get("Fuel Type - Primary", ""), a.get("Fuel Type - Secondary", "")) == "gasoline",
+     "vPIC's own engine name says E85 (\"E85 MAX\") where its fuel type says gasoline alone; the file "
+     "follows the engine name"),
+    ("cylinders", lambda o, a: o["cylinders"] is not None
+     and a.get("__by_code", {}).get("Engine Number of Cylinders") == o["cylinders"],
+     "the engine code decides: vPIC's rule lets a model schema's pattern that does not read position 8 "
+     "(the 2015-2016 Colorado's \"*TA\": 6) outrank the engine schema's pattern of the code; the file "
+     "shows the code's engine (trucks.ENGINE_FIGURES)"),
+    ("litres", lambda o, a: a.get("__by_code", {}).get("Displacement (L)") is not None
+     and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
+     "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
+     "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
+]
+
+
+def reason_for(element, ours, theirs, vin, year, answer):
+    for el, test, why in REASONS:
+        if el == element and test(ours, answer):
+            return why
+    tied = answer.get("__ties", {}).get(VPIC_ELEMENT[element])
+    if tied:
+        return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
+            if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
+    model = theirs.get("model")
+    if model and not ours.get("model"):
+        why = ended_reason(model, year, answer)
+        if why:
+            return why
+    return "unexplained"
+
+
+# ---------------------------------------------------------------------------------------
+
+
+def compare(made, decoded, names):
+    counts = {e: [0, 0] for e in ELEMENTS}
+    live = {e: [0, 0] for e in ELEMENTS}  # the VINs of models that had not ended
+    differences = []
+    for vin, wmi, year, answer in made:
+        row = decoded.get(vin)
+        if row is None or row.get("check") != "ok":
+            continue
+        theirs = vpic_facts(answer, names)
+        ours = our_facts(row, names)
+        for element in ELEMENTS:
+            if element not in theirs:
+                continue
+            want = theirs[element]
+            got = ours.get(element)
+            ended = ended_reason(theirs["model"], year, answer) is not None
+            counts[element][1] += 1
+            live[element][1] += not ended
+            if got == want or (element == "model" and want in got):
+                counts[element][0] += 1
+                live[element][0] += not ended
+                continue
+            shown = {"model": ours["model_text"], "fuel": ours["fuel_text"], "body": ours["body_text"],
+                     "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"]}[element]
+            differences.append((element, reason_for(element, ours, theirs, vin, year, answer), vin, year,
+                                answer.get(VPIC_ELEMENT[element], "") if element != "fuel" else
+                                "/".join(x for x in (answer.get("Fuel Type - Primary"),
+                                                     answer.get("Fuel Type - Secondary")) if x),
+                                shown or UNKNOWN, answer.get("Model", "")))
+    return counts, live, differences
+
+
+def check(text, vpic, decoder=None):
+    """(figures text, difference lines) for the file's text."""
+    names = model_names()
+    made = made_vins(vpic)
+    with tempfile.TemporaryDirectory() as tmp:
+        path = pathlib.Path(tmp) / "zodavavi-utf8.ini"
+        path.write_text(text, encoding="utf-8")
+        decoded = decode_all([m[0] for m in made], path, decoder)
+    counts, live, differences = compare(made, decoded, names)
+    figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
+               "agreement on all of them, and on those of models that had not ended"]
+    for e in ELEMENTS:
+        agree, total = counts[e]
+        a2, t2 = live[e]
+        figures.append(f"  {e:<10} {100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
+                       f"   {100.0 * a2 / max(t2, 1):5.1f}% ({a2} of {t2})")
+    by_reason = collections.Counter((d[0], d[1]) for d in differences)
+    figures.append(f"  differences: {len(differences)}")
+    for (element, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
+        figures.append(f"    {element:<10} {n:5d}  {why}")
+    lines = [f"{e}\t{vin}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
+             for e, why, vin, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
+    return figures, lines
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--db", default=str(ld.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
+    parser.add_argument("--file", default=str(ld.INI), help="the lookup file's UTF-8 source")
+    parser.add_argument("--list", action="store_true", help="list every difference after the figures")
+    args = parser.parse_args()
+    if not pathlib.Path(args.db).is_file():
+        sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
+    figures, lines = check(pathlib.Path(args.file).read_text(encoding="utf-8"), ld.Vpic(args.db))
+    print("\n".join(figures))
+    if args.list:
+        print("\n".join(lines))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
