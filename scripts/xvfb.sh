@@ -5,7 +5,7 @@
 # which the caller's cleanup removes.
 start_xvfb() {
     display_fd=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$display_fd" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$display_fd" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$display_fd" ] && break

@@ -148,77 +148,63 @@ void appendCsvField(std::string& out, std::string_view text)
 
 namespace {
 
-// The first byte of a text that `isSpecial` takes, or npos; `specials` gives
-// the same test for sixteen bytes at once as a bit mask where the processor can:
-// most values are long and hold none.
-template <typename Specials, typename IsSpecial>
-std::size_t findSpecial(std::string_view text, [[maybe_unused]] Specials&& specials, IsSpecial&& isSpecial)
+#if defined(__SSE2__)
+__m128i bytesAt(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
+__m128i equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); }
+unsigned maskOf(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
+#endif
+
+// The bytes TSV escapes: tab, line breaks and backslash.
+struct TsvSpecials {
+    static bool holds(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; }
+#if defined(__SSE2__)
+    static unsigned in(__m128i block)
+    {
+        return maskOf(_mm_or_si128(_mm_or_si128(equal(block, '\t'), equal(block, '\n')),
+                                   _mm_or_si128(equal(block, '\r'), equal(block, '\\'))));
+    }
+#endif
+};
+
+// The bytes JSON escapes: a quote, a backslash, a control character.
+struct JsonSpecials {
+    static bool holds(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+#if defined(__SSE2__)
+    static unsigned in(__m128i block)
+    {
+        const __m128i control =
+            _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(static_cast<char>(0xE0))), _mm_setzero_si128());
+        return maskOf(_mm_or_si128(control, _mm_or_si128(equal(block, '"'), equal(block, '\\'))));
+    }
+#endif
+};
+
+// The first byte of a text that a set of Specials holds, or npos. Sixteen bytes
+// at a time where the processor can (Specials::in gives their bit mask): most
+// values are long and hold none.
+template <typename Specials>
+std::size_t findSpecial(std::string_view text)
 {
     std::size_t i = 0;
 #if defined(__SSE2__)
     for (; i + 16 <= text.size(); i += 16) {
-        if (const unsigned found = specials(text.data() + i))
+        if (const unsigned found = Specials::in(bytesAt(text.data() + i)))
             return i + static_cast<std::size_t>(std::countr_zero(found));
     }
     if (i < text.size() && text.size() >= 16) {
         // The rest as the last sixteen bytes, without those already seen: nothing
         // past the text is read.
         const std::size_t start = text.size() - 16;
-        if (const unsigned found = specials(text.data() + start) >> (i - start))
+        if (const unsigned found = Specials::in(bytesAt(text.data() + start)) >> (i - start))
             return i + static_cast<std::size_t>(std::countr_zero(found));
         return std::string_view::npos;
     }
 #endif
     for (; i < text.size(); ++i) {
-        if (isSpecial(static_cast<unsigned char>(text[i])))
+        if (Specials::holds(static_cast<unsigned char>(text[i])))
             return i;
     }
     return std::string_view::npos;
-}
-
-#if defined(__SSE2__)
-__m128i bytesAt(const char* bytes) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes)); }
-__m128i equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); }
-unsigned maskOf(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
-#else
-// Not called without SSE2: findSpecial then tests byte by byte.
-constexpr auto bytesAt = [](const char*) { return 0u; };
-#endif
-
-// The first tab, line break or backslash of a text, or npos.
-std::size_t nextTsvSpecial(std::string_view text)
-{
-    return findSpecial(
-        text,
-        [](const char* bytes) {
-#if defined(__SSE2__)
-            const __m128i block = bytesAt(bytes);
-            return maskOf(_mm_or_si128(_mm_or_si128(equal(block, '\t'), equal(block, '\n')),
-                                       _mm_or_si128(equal(block, '\r'), equal(block, '\\'))));
-#else
-            return bytesAt(bytes);
-#endif
-        },
-        [](unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; });
-}
-
-// The first byte of a text that JSON escapes (a quote, a backslash, a control
-// character), or npos.
-std::size_t nextJsonSpecial(std::string_view text)
-{
-    return findSpecial(
-        text,
-        [](const char* bytes) {
-#if defined(__SSE2__)
-            const __m128i block = bytesAt(bytes);
-            const __m128i control = _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(static_cast<char>(0xE0))),
-                                                   _mm_setzero_si128());
-            return maskOf(_mm_or_si128(control, _mm_or_si128(equal(block, '"'), equal(block, '\\'))));
-#else
-            return bytesAt(bytes);
-#endif
-        },
-        [](unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; });
 }
 
 // A byte JSON escapes, escaped.
@@ -240,7 +226,7 @@ void appendJsonEscape(std::string& out, unsigned char c)
 
 void appendTsvField(std::string& out, std::string_view text)
 {
-    for (std::size_t special; (special = nextTsvSpecial(text)) != std::string_view::npos;) {
+    for (std::size_t special; (special = findSpecial<TsvSpecials>(text)) != std::string_view::npos;) {
         out.append(text.substr(0, special));
         switch (text[special]) {
         case '\t': out += "\\t"; break;
@@ -265,7 +251,7 @@ void appendJsonEscaped(std::string& out, std::string_view text)
     if (isValidUtf8(text)) {
         // The usual text, the lookup file's values among them: only ASCII bytes
         // need escaping, and the runs between them go out whole.
-        for (std::size_t special; (special = nextJsonSpecial(text)) != std::string_view::npos;) {
+        for (std::size_t special; (special = findSpecial<JsonSpecials>(text)) != std::string_view::npos;) {
             out.append(text.substr(0, special));
             appendJsonEscape(out, static_cast<unsigned char>(text[special]));
             text.remove_prefix(special + 1);
@@ -285,7 +271,7 @@ void appendJsonEscaped(std::string& out, std::string_view text)
             continue;
         }
         ++pos;
-        if (c < 0x20 || c == '"' || c == '\\')
+        if (JsonSpecials::holds(c))
             appendJsonEscape(out, c);
         else
             out += static_cast<char>(c);

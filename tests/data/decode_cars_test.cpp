@@ -174,3 +174,40 @@ TEST(RealGmCarVins, CarFieldsShowTheMeaningOfTheirMakeAndYear)
         EXPECT_EQ(form.text(Field::Label_8_6C), c.origin);
     }
 }
+
+// VINs made for this test from vPIC's own patterns of the WMI and model year (the
+// pattern's characters, the check digit computed, serial 100001), each field as the
+// pinned copy's patterns give it by vPIC's rule: the 2016-2020 Trax and Tracker of
+// KL7, told apart by position 6; the 2026 Corvette ZR1X, whose second fuel
+// (electric) is filed on positions 4-5; the 2016 ELR, a range-extended plug-in; the
+// cylinders filed once for two codes (2024 Corvette LT2, 2021 CT4 2.7 L); where a
+// narrower engine pattern holds beside a wider one, the narrower decides (2025
+// Envista 1.2 L three, 2021 Trax 1.4 L, 2026 Celestiq's motors), and a wider pattern
+// of another engine lends nothing (the 2011 Caprice's 3.6 L is no turbo).
+TEST(RealGmCarVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
+{
+    struct Case {
+        std::string_view vin;
+        Field field;
+        std::string_view expected;
+    };
+    constexpr Case kCases[] = {
+        {"KL7LJRLE5GB100001", Field::Label_45C, "トラックス"},
+        {"KL7CJ8ABXHB100001", Field::Label_45C, "トラッカー"},
+        {"1G1YR2D45T5100001", Field::Label_8_4C, "直噴 (可変バルブ), ハイブリッド"},
+        {"1G6RM1F48GL100001", Field::Label_8_2C, "1.4L + 電気モーター"},
+        {"1G6RM1F48GL100001", Field::Label_8_4C, "PHEV (充電式ハイブリッド)"},
+        {"1G1YA2D45R5100001", Field::Label_8_3C, "V8"},
+        {"1G6DA5RL5M0100001", Field::Label_8_3C, "I4"},
+        {"KL47LAEP3SB100001", Field::Label_8_3C, "I3"},
+        {"KL7CJKSB2MB100001", Field::Label_8_2C, "1.4L"},
+        {"1G6MF5R16TU100001", Field::Label_8_4C, "電気 (バッテリー)"},
+        {"1G1MK1FV0BF100001", Field::Label_8_4C, "直噴"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(c.field), c.expected);
+    }
+}

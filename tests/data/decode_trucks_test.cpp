@@ -342,3 +342,38 @@ TEST(RealGmTruckVins, LineLettersAnswerOnlyInTheirYears)
         EXPECT_EQ(shipped.form.text(Field::Label_45C), c.line);
     }
 }
+
+// VINs made for this test from vPIC's own patterns of the WMI and model year (the
+// pattern's characters, the check digit computed, serial 100001), each field as the
+// pinned copy's patterns give it by vPIC's rule: the engine code decides the 2015
+// Colorado's cylinders (the model schema's six under "TA" is for its V6 alone), so
+// the 2.8 L Duramax four and the 6.2 L V8; the 2010 Cadillac hearse on line K with
+// 0 in position 6; the 2011 Express with the LZ1 two-mode hybrid (second fuel
+// electric); no 2024 SRX, whose schema ended with model year 2016; the 2011 Saab 9-4X
+// built in Mexico with the 3.6 L and the Aero's 2.8 L turbo V6; the 2014 XTS funeral
+// coach of 2GE; the 2018 Shanghai-built CT6 of LRE.
+TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
+{
+    struct Case {
+        std::string_view vin;
+        Field field;
+        std::string_view expected;
+    };
+    constexpr Case kCases[] = {
+        {"1GBHTAK19FZ100001", Field::Label_8_3C, "I4"},
+        {"1GBPTAKJ4FR100001", Field::Label_8_3C, "V8"},
+        {"1GYLK0EF5A8100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\n霊柩車 (ハース)"},
+        {"1GC6GDTJ1B0100001", Field::Label_8_4C, "ガソリン, ハイブリッド"},
+        {"3GYWNFE56RA100001", Field::Label_45C, "8,001-9,000 lbs\n油圧ブレーキ\n不明"},
+        {"3G0FNSED2BS100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\n9-4X (サーブ)"},
+        {"3G0FNSE60BS100001", Field::Label_8_3C, "V6"},
+        {"2GEXG7EL6E1100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\n霊柩車 (フューネラル コーチ)"},
+        {"LREKA5AX4JU100001", Field::Label_45C, "不明\n不明\nCT6"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(c.field), c.expected);
+    }
+}

@@ -10,18 +10,21 @@ source "$2/scripts/xvfb.sh"
 start_xvfb 1280x1024
 app_pid=
 cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$app_pid" ] && kill -KILL "$app_pid" 2>/dev/null
     kill "$xvfb_pid" 2>/dev/null
     rm -f "$display_fd"
 }
 trap cleanup EXIT
 unset QT_SCREEN_SCALE_FACTORS
-QT_SCALE_FACTOR=2 "$program" 2>/dev/null &
+# Its output goes nowhere, so that nothing it leaves behind holds the test's pipes open.
+QT_SCALE_FACTOR=2 "$program" >/dev/null 2>&1 &
 app_pid=$!
+# A loaded machine (a sanitized build among parallel tests) may take many seconds to show it.
 window=
-for _ in $(seq 100); do
+deadline=$((SECONDS + 45))
+while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(xdotool search --onlyvisible --name "^Zubo's VIN Zodavavi\$" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
+    sleep 0.2
 done
 [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
 geometry=$(xdotool getwindowgeometry --shell "$window")

@@ -388,7 +388,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     # holds wherever the engine's does: the cylinders of two codes at once ("[34]", the
     # 2024-2025 Corvette, the 2021 CT4), or the second fuel of some car lines (positions
     # 4-5: the Corvette E-Ray's electric front axle).
-    wider = [(p, name, value) for keys, p, name, value in pats
+    wider = [(p, name, value, groups.get(keys, {})) for keys, p, name, value in pats
              if name in ENGINE_ELEMENTS and set(p) <= {4, 5, 8} and (8 in p or name == 'Fuel Type - Secondary')]
     engines = collections.defaultdict(dict)
     cache = {}
@@ -396,8 +396,8 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         shape = shapes[keys]
         for k in pairs(shape, universe):
             full = dict(group)
-            for p, name, value in wider:
-                if name in full:
+            for p, name, value, its_group in wider:
+                if name in full or not same_engine(its_group, group):
                     continue
                 if all((k[q - 4] in chars) if q in (4, 5) else (q in shape and shape[q] <= chars)
                        for q, chars in p.items()):
@@ -444,6 +444,17 @@ def covers(wide, narrow):
     return all(q in narrow and narrow[q] <= chars for q, chars in wide.items())
 
 
+def same_engine(a, b):
+    """False when two engine patterns' elements name two engines: a wider pattern of
+    another engine under the code (the 2011 shared table's 2.0 L turbo LHU "V" over the
+    Caprice's 3.6 L LLT "MK" + "V") lends the narrower one nothing."""
+    if rpo_of(a.get('Engine Model', '')) != rpo_of(b.get('Engine Model', '')) \
+            and 'Engine Model' in a and 'Engine Model' in b:
+        return False
+    return all(a.get(e) is None or b.get(e) is None or a[e] == b[e]
+               for e in ('Displacement (L)', 'Engine Number of Cylinders'))
+
+
 def fill_from_wider(groups, shapes):
     """GM files some elements of an engine once for several codes (the Encore GX's
     cylinders under [LP] of position 8, its displacements under L and P apart):
@@ -454,7 +465,8 @@ def fill_from_wider(groups, shapes):
             if name in group:
                 continue
             found = {groups[k][name] for k in groups
-                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])}
+                     if k != keys and name in groups[k] and covers(shapes[k], shapes[keys])
+                     and same_engine(groups[k], group)}
             if len(found) == 1:
                 group[name] = found.pop()
 

@@ -764,9 +764,10 @@ def cylinders_text(decoded, line):
 
 
 # GM's six-cylinder engines that vPIC files without a configuration: the High Feature V6s
-# (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE)
-# and the in-line six of the 3.0 L Duramax (LM2, LZ0). GM's engine RPO lists (G1).
-SIX_SHAPE = {**dict.fromkeys("LY7 LLT LFX LFW LF1 LGX LGZ LCS LF3 LZ4 LZ9 LZE".split(), "V"),
+# (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE),
+# the 2.8 L turbo V6 of the Saab 9-4X Aero (LAU) and the in-line six of the 3.0 L Duramax
+# (LM2, LZ0). GM's engine RPO lists (G1).
+SIX_SHAPE = {**dict.fromkeys("LY7 LLT LFX LFW LF1 LGX LGZ LCS LF3 LZ4 LZ9 LZE LAU".split(), "V"),
              **dict.fromkeys("LM2 LZ0".split(), "I")}
 
 

@@ -138,6 +138,34 @@ def engine_code_figures(filing, vin, answer):
                 answer.setdefault("__by_code", {})[element] = alt
 
 
+def top_pattern(filing, vin, element):
+    """The keys of the matching pattern of the element that fixes most positions."""
+    best = None
+    for keys, name, value, schema in filing.patterns:
+        if name == element and all(vin[q - 1] in c for q, c in keys.items()):
+            if best is None or len(keys) > len(best[0]):
+                best = (keys, value)
+    return best
+
+
+def mixed_engine(filing, vin, answer):
+    """Elements vPIC takes from a wider pattern of another engine under the code: the
+    engine's own, narrower pattern gives the litres, and the wider one's keys give other
+    litres (a model schema's 1.4 L LV7 "C" + "A" beside the shared table's 2.5 L "A",
+    whose fuel is E85): answer["__mixed"]."""
+    own = top_pattern(filing, vin, "Displacement (L)")
+    if not own:
+        return
+    for element in ("Fuel Type - Primary", "Fuel Type - Secondary", "Engine Number of Cylinders", "Turbo"):
+        top = top_pattern(filing, vin, element)
+        if not top or top[0] == own[0] or len(top[0]) >= len(own[0]):
+            continue
+        other = [value for keys, name, value, schema in filing.patterns
+                 if name == "Displacement (L)" and keys == top[0]]
+        if other and other[0] != own[1]:
+            answer.setdefault("__mixed", {})[element] = other[0]
+
+
 def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
     """[(vin, wmi, year, vPIC's answer {element: value})], one VIN per pattern of the compared
     elements of each schema and year, VINs made twice kept once."""
@@ -167,6 +195,7 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
                     if not answer.get("Model"):
                         continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
                     engine_code_figures(filing, vin, answer)
+                    mixed_engine(filing, vin, answer)
                     ties(filing, vin, answer)
                     model_schema = model_source(filing, vin)
                     if model_schema and year > own[model_schema]:
@@ -233,6 +262,8 @@ def our_fuel_kind(text):
         return "diesel"
     if re.search(r"E85|E100|フレックス", text):
         return "flex"
+    if "CNG 併用" in text:
+        return "gasoline"  # petrol first, natural gas beside it (vPIC: Gasoline, then CNG)
     if "CNG" in text or "天然ガス" in text:
         return "natural gas"
     if "LPG" in text:
@@ -386,6 +417,12 @@ def reason_for(element, ours, theirs, vin, year, answer):
     for el, test, why in REASONS:
         if el == element and test(ours, answer):
             return why
+    mixed = answer.get("__mixed", {})
+    names = {"fuel": ("Fuel Type - Primary", "Fuel Type - Secondary"), "cylinders": ("Engine Number of Cylinders",)}
+    hit = [mixed[n] for n in names.get(element, ()) if n in mixed]
+    if hit:
+        return ("vPIC's rule takes it from a wider pattern of another engine under the code (one of "
+                f"{hit[0]} L), the engine's own pattern giving none; the file takes nothing from another engine")
     tied = answer.get("__ties", {}).get(VPIC_ELEMENT[element])
     if tied:
         return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
