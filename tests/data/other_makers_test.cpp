@@ -260,7 +260,9 @@ TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
 // Orion; the same VIN with another plant is an Opel Automobile VIN of 2018, the
 // company PSA bought from GM. LSG with J in position 5 and K in 6 is vPIC's Trax
 // and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet. 2C1 of 2010 is linked
-// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet.
+// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet. 1G0 of 2010
+// with MG is vPIC's "Opel" of its Saturn schema for 1G8, W08 and 1G0: the Opel GT
+// GM built in Wilmington; the Ampera came in 2012.
 TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
 {
     struct Case {
@@ -271,6 +273,7 @@ TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
         {"W0VF86E07JA100001", "オペル / ボクスホール", "オペル / ボクスホール"},
         {"LSG1JKEB3KS100001", "上海 GM (上海汽車・GM 合弁)", "シボレー (上海 GM 製: トラックス・トラッカー)"},
         {"2C1PD5EB0A1100001", "CAMI (GM カナダ)", "シボレー (CAMI 製)"},
+        {"1G0MG1AAXAF100001", "ゼネラルモーターズ (GM)", "オペル (GM 製: GT)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));
