@@ -96,6 +96,32 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+Utf8Scan scanUtf8(std::string_view text)
+{
+    Utf8Scan scan;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        // Skip ASCII eight bytes at a time, as isValidUtf8 does.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if (word & 0x8080808080808080ULL)
+                break;
+            pos += 8;
+        }
+        if (pos >= text.size())
+            break;
+        const std::size_t start = pos;
+        if (decodeUtf8(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+            scan.firstInvalid = start;
+            break;
+        }
+        if (pos - start >= 3 && scan.firstLong == Utf8Scan::npos)
+            scan.firstLong = start;
+    }
+    return scan;
+}
+
 bool holdsNoEscapedByte(std::string_view text)
 {
     // Without a branch a byte, so the compiler can test many at once.

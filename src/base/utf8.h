@@ -21,6 +21,16 @@ void appendUtf8(std::string& out, char32_t c);
 // True when every byte of the text belongs to a valid UTF-8 sequence.
 bool isValidUtf8(std::string_view text);
 
+// What a text's bytes show of it as UTF-8: the offset of its first byte that
+// belongs to no valid sequence, and of its first character of three or more
+// bytes before that; npos for none.
+struct Utf8Scan {
+    static constexpr std::size_t npos = std::string_view::npos;
+    std::size_t firstInvalid = npos;
+    std::size_t firstLong = npos;
+};
+Utf8Scan scanUtf8(std::string_view text);
+
 // True when a text holds no byte below 0x20, no quote and no backslash.
 bool holdsNoEscapedByte(std::string_view text);
 // True when a text is valid UTF-8 and holdsNoEscapedByte(): then it reads the

@@ -57,11 +57,11 @@ public:
 
     std::size_t problems() const { return m_problems; }
 
-    // The encoding the reader found, as a note before any problem.
-    void setEncoding(std::string_view encoding)
+    // The encoding the reader found and why, as a note before any problem.
+    void setEncoding(std::string_view encoding, std::string_view reason)
     {
         m_encoding = encoding;
-        print(1, "note: read as " + m_encoding);
+        print(1, "note: read as " + m_encoding + " (" + std::string(reason) + ")");
     }
 
     void problem(std::size_t line, const std::string& message)
@@ -221,7 +221,7 @@ std::optional<std::size_t> checkLookupFile(const std::filesystem::path& path, st
         return checker.problems();
     }
     const Lookup lookup = Lookup::fromFile(path);
-    checker.setEncoding(lookup.encodingName());
+    checker.setEncoding(lookup.encodingName(), lookup.encodingReason());
     lookup.scanLines([&](const LookupLine& line) { checker.line(line); });
     return checker.problems();
 }

@@ -40,6 +40,21 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Name = "UTF-16LE";
 constexpr std::string_view kMarkedUtf8Name = "UTF-8 with byte-order mark";
 
+// The number, from 1, of the line that holds the byte at `offset`; lines end at
+// CR LF, LF or CR.
+std::size_t lineNumberAt(std::string_view data, std::size_t offset)
+{
+    std::size_t number = 1;
+    for (std::size_t pos = 0; pos < offset;) {
+        const Line line = lineAt(data, pos);
+        if (line.next > offset || line.next == pos)
+            break;
+        ++number;
+        pos = line.next;
+    }
+    return number;
+}
+
 } // namespace
 
 // Takes the bytes by rvalue reference: a by-value parameter moved into here
@@ -51,14 +66,29 @@ void FileText::setBytes(std::string&& bytes)
         data = utf16leToUtf8(std::string_view(bytes).substr(kUtf16Mark.size()));
         encoding = Encoding::Utf8;
         encodingName = kUtf16Name;
+        encodingReason = "the file starts with the byte-order mark FF FE";
     } else if (bytes.starts_with(kUtf8Mark)) {
         bytes.erase(0, kUtf8Mark.size()); // in place: no second copy of a large file
         data = std::move(bytes);
         encoding = Encoding::Utf8;
         encodingName = kMarkedUtf8Name;
+        encodingReason = "the file starts with the byte-order mark EF BB BF";
     } else {
-        encoding = isValidUtf8(bytes) ? Encoding::Utf8 : Encoding::Cp932;
-        encodingName = encoding == Encoding::Utf8 ? "UTF-8" : "CP932";
+        const Utf8Scan scan = scanUtf8(bytes);
+        const bool utf8 = scan.firstInvalid == Utf8Scan::npos && scan.firstLong != Utf8Scan::npos;
+        encoding = utf8 ? Encoding::Utf8 : Encoding::Cp932;
+        encodingName = utf8 ? "UTF-8" : "CP932";
+        if (scan.firstInvalid != Utf8Scan::npos)
+            encodingReason = "no byte-order mark, and line " + std::to_string(lineNumberAt(bytes, scan.firstInvalid)) +
+                             " is not valid UTF-8";
+        else if (utf8)
+            encodingReason = "no byte-order mark; valid UTF-8, with a character of three or more bytes on line " +
+                             std::to_string(lineNumberAt(bytes, scan.firstLong));
+        else if (isAscii(bytes))
+            encodingReason = "no byte-order mark, and ASCII only";
+        else
+            encodingReason = "no byte-order mark; valid UTF-8, but without a character of three or more bytes, "
+                             "which Japanese UTF-8 text always has";
         data = std::move(bytes);
     }
 }

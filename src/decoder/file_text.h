@@ -21,10 +21,17 @@ struct FileText {
     std::string data; // UTF-8 or code page 932, without a byte-order mark
     Encoding encoding = Encoding::Utf8;
     std::string_view encodingName = "UTF-8";
+    // Why the encoding was chosen, for the file's checker.
+    std::string encodingReason = "nothing was read";
 
     // Takes a file's bytes: a UTF-16LE file (byte-order mark FF FE) is converted
     // to UTF-8, a UTF-8 byte-order mark is dropped, and a file without one is
-    // UTF-8 when all its bytes are valid UTF-8, else code page 932.
+    // UTF-8 only when all its bytes are valid UTF-8 and it holds a character of
+    // three or more bytes, as any Japanese text in UTF-8 does; else code page 932.
+    // A code page 932 file of ASCII and half-width katakana alone ("ﾗｸﾛｽ", D7 B8
+    // DB BD) is valid UTF-8 of two-byte characters, so this test is what keeps it
+    // CP932; a UTF-8 file whose only non-ASCII characters are of two bytes (é, °)
+    // reads as CP932 too, and its byte-order mark settles it.
     void setBytes(std::string&& bytes);
 
     // True when setBytes(bytes) would make this same text.

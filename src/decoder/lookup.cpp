@@ -69,6 +69,7 @@ Lookup& Lookup::operator=(Lookup&&) noexcept = default;
 Lookup::~Lookup() = default;
 
 std::string_view Lookup::encodingName() const { return m_loaded->text.encodingName; }
+const std::string& Lookup::encodingReason() const { return m_loaded->text.encodingReason; }
 
 bool Lookup::holdsFile(const std::filesystem::path& path) const
 {

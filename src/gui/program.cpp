@@ -29,10 +29,11 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(ZODAVAVI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zodavavi.vinzodavavi"));
     zodavavi::installFontSubstitutions();
+    // Joined before anything asks for a font (the application font is measured),
+    // so the configuration is never read twice.
+    fontConfiguration.join();
     zodavavi::installApplicationFont();
 
-    // Joined before the window asks for its fonts, so they are never read twice.
-    fontConfiguration.join();
     zodavavi::MainWindow window;
     window.show();
     // The icon is read once the window is up: it is not part of the window's first

@@ -114,15 +114,42 @@ QFont toQFont(const FontDescription& description)
 // width; a cell height is the font's ascent plus descent.
 QFont fittedFont(const ControlDescription& label)
 {
+    constexpr int kSmallest = 5;
+    const int largest = label.font->pixelSize;
+    const bool cell = label.font->height == FontHeight::Cell;
     QFont font = toQFont(*label.font);
     const QString text = toQString(label.text);
-    for (int size = label.font->pixelSize; size > 4; --size) {
+    struct Measure {
+        int width;
+        int height;
+    };
+    const auto measure = [&](int size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        const bool heightFits = label.font->height == FontHeight::Character || metrics.height() <= label.font->pixelSize;
-        if (heightFits && metrics.horizontalAdvance(text) <= label.geometry.width)
-            break;
+        return Measure{metrics.horizontalAdvance(text), metrics.height()};
+    };
+    const auto fits = [&](Measure m) { return m.width <= label.geometry.width && (!cell || m.height <= largest); };
+
+    const Measure atLargest = measure(largest);
+    if (fits(atLargest)) {
+        font.setPixelSize(largest);
+        return font;
     }
+    // Widths and heights grow about in proportion to the size: start where that
+    // proportion puts the size, then step to the largest that fits. Each size
+    // measured costs a font engine, a few tenths of a millisecond at start-up.
+    double scale = static_cast<double>(label.geometry.width) / std::max(1, atLargest.width);
+    if (cell)
+        scale = std::min(scale, static_cast<double>(largest) / std::max(1, atLargest.height));
+    int size = std::clamp(static_cast<int>(largest * scale), kSmallest, largest - 1);
+    if (fits(measure(size))) {
+        while (size + 1 < largest && fits(measure(size + 1)))
+            ++size;
+    } else {
+        while (size > kSmallest && !fits(measure(--size))) {
+        }
+    }
+    font.setPixelSize(size);
     return font;
 }
 

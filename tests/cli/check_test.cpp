@@ -51,7 +51,8 @@ TEST(CheckLookup, ReportsEachPlantedProblemWithItsLine)
     EXPECT_EQ(result.err, "");
     const std::string f = file.native();
     EXPECT_EQ(result.out,
-              f + ":1: note: read as UTF-8\n" +
+              f + ":1: note: read as UTF-8 (no byte-order mark; valid UTF-8, with a character of three or more "
+                  "bytes on line 24)\n" +
               f + ":2: key \"stray\" outside any section is never read\n" +
               f + ":5: key \"1\" again in [1]; the first, on line 4, wins\n" +
               f + ":6: key \"AB\" in [1]: no VIN can hold it: 2 characters where the section is read with 1\n" +
@@ -75,6 +76,32 @@ TEST(CheckLookup, ReportsEachPlantedProblemWithItsLine)
               f + ":27: section [8_1 10=w] again; only the first, on line 25, is read\n");
 }
 
+// The first note names the encoding the file is read in and why.
+TEST(CheckLookup, SaysWhichEncodingItChoseAndWhy)
+{
+    const struct {
+        std::string bytes;
+        std::string note;
+    } cases[] = {
+        {"\xFF\xFE[\0" "1\0]\0", "UTF-16LE (the file starts with the byte-order mark FF FE)"},
+        {"\xEF\xBB\xBF[1]\n1=caf\xC3\xA9\n",
+         "UTF-8 with byte-order mark (the file starts with the byte-order mark EF BB BF)"},
+        {"[1]\n1=USA\n[2]\nG=\xE6\x97\xA5\n",
+         "UTF-8 (no byte-order mark; valid UTF-8, with a character of three or more bytes on line 4)"},
+        {"[1]\r\n1=USA\r\n\r\n[11]\r\nA=\x83\x5C\r\n", "CP932 (no byte-order mark, and line 5 is not valid UTF-8)"},
+        {"[11]\nA=\xD7\xB8\xDB\xBD\n", // ﾗｸﾛｽ
+         "CP932 (no byte-order mark; valid UTF-8, but without a character of three or more bytes, which Japanese "
+         "UTF-8 text always has)"},
+        {"[1]\n1=USA\n", "CP932 (no byte-order mark, and ASCII only)"},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::filesystem::path file = dir.write("encoding.ini", c.bytes);
+        const RunResult result = runProgram(kProgram, {"--check-lookup", file.native()});
+        EXPECT_EQ(result.out.substr(0, result.out.find('\n')), file.native() + ":1: note: read as " + c.note);
+    }
+}
+
 TEST(CheckLookup, MeasuresCodePage932FilesInTheirOwnBytes)
 {
     TempDir dir;
@@ -88,7 +115,7 @@ TEST(CheckLookup, MeasuresCodePage932FilesInTheirOwnBytes)
     const RunResult result = runProgram(kProgram, {"--check-lookup", file.native()});
     EXPECT_EQ(result.status, 1);
     const std::string f = file.native();
-    EXPECT_EQ(result.out, f + ":1: note: read as CP932\n" +
+    EXPECT_EQ(result.out, f + ":1: note: read as CP932 (no byte-order mark, and line 2 is not valid UTF-8)\n" +
                               f + ":3: the value of \"2\" in [3] is 1024 bytes in code page 932; only the first "
                                   "1023 are read\n" +
                               f + ":6: bytes that are not valid CP932 text (read as \"・\")\n");
@@ -101,7 +128,7 @@ TEST(CheckLookup, ACleanFileIsStatus0AndAnUnreadableOneStatus2)
         "; conditional and plain sections\n[1]\n1=USA\n\n[45 3=1 10=W]\nJS=Cavalier\n[45]\nJS=\n[10]\nW=1998\n");
     RunResult result = runProgram(kProgram, {"--check-lookup", clean.native()});
     EXPECT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(result.out, clean.native() + ":1: note: read as UTF-8\n");
+    EXPECT_EQ(result.out, clean.native() + ":1: note: read as CP932 (no byte-order mark, and ASCII only)\n");
 
     // --lookup names the file when no FILE is given.
     result = runProgram(kProgram, {"--lookup", clean.native(), "--check-lookup"});
@@ -110,7 +137,7 @@ TEST(CheckLookup, ACleanFileIsStatus0AndAnUnreadableOneStatus2)
     const std::filesystem::path missing = dir.path() / "missing.ini";
     result = runProgram(kProgram, {"--check-lookup", clean.native(), missing.native(), dir.path().native()});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.out, clean.native() + ":1: note: read as UTF-8\n");
+    EXPECT_EQ(result.out, clean.native() + ":1: note: read as CP932 (no byte-order mark, and ASCII only)\n");
     EXPECT_EQ(result.err, "zodavavi-decode: " + missing.native() +
                               ": cannot read the lookup file: No such file or directory\n"
                               "zodavavi-decode: " + dir.path().native() +

@@ -128,6 +128,12 @@ TEST(TIniFile, RecognisesUtf8AndUtf16)
         {"marked UTF-8 with a bad byte", "\xEF\xBB\xBF[S]\nk=a\xFF" "b", "S", "k", "a・b"},
         {"UTF-16LE with a mark", utf16, "S", "k", "あ・"},
         {"a mark alone", "\xFF\xFE", "S", "k", "<default>"},
+        // Without a mark, UTF-8 needs a character of three or more bytes, as Japanese text has.
+        {"code page 932 half-width katakana, valid UTF-8 of two-byte characters", "[S]\nk=\xD7\xB8\xDB\xBD", "S",
+         "k", "ﾗｸﾛｽ"},
+        {"UTF-8 of two-byte characters alone", "[S]\nk=caf\xC3\xA9", "S", "k", "cafﾃｩ"},
+        {"the same with a mark", "\xEF\xBB\xBF[S]\nk=caf\xC3\xA9", "S", "k", "café"},
+        {"the same with one three-byte character", "[S]\nk=caf\xC3\xA9\n; 注\n", "S", "k", "café"},
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.what);

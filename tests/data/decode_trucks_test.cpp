@@ -225,6 +225,28 @@ constexpr TruckVin kTruckVins[] = {
      "拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
     {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLT",
      "拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+    // 2025 Blazer EVs of dealer listings, quoted with the drive of each (FWD, AWD, RWD and the
+    // SS, AWD) in a public repository's EV-data tests: the drive unit of position 8 names the
+    // drive, as vPIC's Other Engine Info files it (M "FWD", J "FWD, EAWD", K "RWD", L "RWD, PAWD").
+    {"3GNKDBRM0SS254972", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (前輪駆動)", "LT",
+     "拘束装置: 手動ベルト (AYD)", "X0B", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKD1RJ3SS153232", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (AWD)", "RS",
+     "拘束装置: 手動ベルト (AYD)", "X0C", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDHRK7SS178250", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (後輪駆動)", "RS",
+     "拘束装置: 手動ベルト (AYD)", "X0D", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDERL7SS254220", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (AWD)", "SS",
+     "拘束装置: 手動ベルト (AYD)", "X0E", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    // Live listings in the same repository's tests: a 2026 Sierra EV AT4 and a 2025 Sierra EV
+    // Max Range, a 2026 Hummer EV pickup 3X and a 2026 Hummer EV SUV 3X. Every drive unit of
+    // these is filed "EAWD, 2-MOTOR" or "3-MOTOR": GM's e4WD.
+    {"1GT4EVEL0TU417635", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "AT4 24",
+     "拘束装置: 手動ベルト (AYH)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT40LEL3SU408686", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "Denali",
+     "拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT4EDDA2TU600125", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ (4WD)", "3X",
+     "拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GKTERDC3TU604974", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)", "3X",
+     "拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
     {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",
@@ -291,6 +313,35 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         const TMainForm& form = shipped.form;
         EXPECT_EQ(form.text(c.field), c.expected);
+    }
+}
+
+// The line letters of the 2025 full-size utilities, heavy-duty pickups and the Canyon
+// name the drive as GM's other letters do: the 4WD-only trims (Z71, AT4, ZR2) stand
+// under the 4WD letter alone in vPIC's filings. VINs made for this test from vPIC's
+// 2025 patterns (their check digits computed): Tahoe LS on 5 and Z71 on 6, Suburban
+// Z71, Silverado 2500 HD Work Truck on A, Sierra 2500 HD AT4 on U, Canyon Elevation
+// on 1 and AT4 on 2.
+TEST(RealGmTruckVins, LineLettersOf2025NameTheDrive)
+{
+    struct Case {
+        std::string_view vin;
+        std::string_view line;
+    };
+    constexpr Case kCases[] = {
+        {"1GNS5MKD8SR100001", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (後輪駆動)"},
+        {"1GNS6PKDXSR100001", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)"},
+        {"1GNS6DKD1SR100001", "7,001-8,000 lbs\n油圧ブレーキ\nサバーバン (4WD)"},
+        {"1GC1ALEY5SF100001", "9,001-10,000 lbs\n油圧ブレーキ\nシルバラード HD (後輪駆動)"},
+        {"1GT4UPEY0SF100001", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)"},
+        {"1GTP1BEK9S1100001", "6,001-7,000 lbs\n油圧ブレーキ\nキャニオン (後輪駆動)"},
+        {"1GTP2DEK8S1100001", "6,001-7,000 lbs\n油圧ブレーキ\nキャニオン (4WD)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::Label_45C), c.line);
     }
 }
 

@@ -107,7 +107,8 @@ expect_status "the checker on the shipped file" 0
 status=0
 (cd "$root" && wine "$exe" --check-lookup >windows.out 2>windows.err) || status=$?
 shown=$(winepath -w "$dir/zodavavi.ini")
-if [ "$status" = 0 ] && [ "$(cat "$root/windows.out")" = "$shown:1: note: read as CP932" ]; then
+if [ "$status" = 0 ] &&
+    [[ "$(cat "$root/windows.out")" == "$shown:1: note: read as CP932 (no byte-order mark, and line "*" is not valid UTF-8)" ]]; then
     passed=$((passed + 1))
 else
     fail "the checker's default file: status $status, output $(cat "$root/windows.out" "$root/windows.err")"

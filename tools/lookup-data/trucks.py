@@ -339,20 +339,22 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
 # year 2022 alone (GM's 2023 line-up has neither).
 MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
 ENDED = "(ended)"
-# Models whose every VIN has one drive (GM's line-ups): the Escalade IQ, Optiq and Vistiq
+# Models whose every VIN has one drive (GM's line-ups): the Escalade IQ and Vistiq
 # have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
 # 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
 ONE_DRIVE = {"Escalade IQ": "AWD", "Escalade IQL": "AWD",
-             "Optiq": "AWD", "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
+             "Vistiq": "AWD", "H2": "4WD", "H3": "4WD", "H3T": "4WD",
              "Hummer EV Pickup": "4WD", "Hummer EV SUV": "4WD",
              "El Camino": "後輪駆動", "Caballero": "後輪駆動", "SSR": "後輪駆動", "HHR": "前輪駆動"}
 # GM's line letters (position 5) that name the drive, for the models that use them:
 # C/K (GM's full-size trucks and utilities; GMC 1/2 and Cadillac 3/4 from 2014 and 2015),
 # S/T the midsize pickups, G/H (7/8 at GMC) the full-size vans, R/V the Lambda crossovers,
 # W/Y (8/9 at GMC) the pickups of 2019 on, A/D (H/U at GMC) the Silverado and Sierra 1500
-# of 2022 on, 5/6 the Canyon of 2023 on. For these letters of 2019 on the filings give the
-# 4WD-only trims (Trail Boss, AT4, ZR2) under the 4WD letter alone (Y, 9, D, U, T, 6),
-# which check_drive_letters verifies.
+# of 2022 on (A/K the Silverado HD, H/U the Sierra HD of 2025 on), 5/6 the Canyon of 2023
+# and 2024 and the Tahoe and Suburban of 2025 on, 1/2 the Canyon of 2025 on. For these
+# letters of 2019 on the filings give the 4WD-only trims (Trail Boss, AT4, ZR2, and the
+# Tahoe's and Suburban's Z71, and the Escalade-V) under the 4WD letter alone, which
+# check_drive_letters verifies.
 FULL_SIZE = {"Silverado", "Silverado HD", "Silverado LD", "Silverado LTD", "Sierra", "Sierra HD",
              "Sierra Limited", "Tahoe", "Suburban", "Yukon", "Yukon XL", "Escalade", "Escalade ESV",
              "Avalanche", "Suburban HD"}
@@ -363,15 +365,22 @@ for _m in FULL_SIZE:
                        (_m, "8"): "後輪駆動", (_m, "9"): "4WD"})
 for _m in ("Silverado", "Silverado LTD"):
     LINE_DRIVE.update({(_m, "A"): "後輪駆動", (_m, "D"): "4WD"})
-for _m in ("Sierra", "Sierra Limited"):
+LINE_DRIVE[("Silverado HD", "A")] = "後輪駆動"
+for _m in ("Sierra", "Sierra Limited", "Sierra HD"):
     LINE_DRIVE.update({(_m, "H"): "後輪駆動", (_m, "U"): "4WD"})
+for _m in ("Tahoe", "Suburban"):
+    LINE_DRIVE.update({(_m, "5"): "後輪駆動", (_m, "6"): "4WD"})
 for _m in ("Colorado", "Canyon"):
     LINE_DRIVE.update({(_m, "S"): "後輪駆動", (_m, "T"): "4WD", (_m, "5"): "後輪駆動", (_m, "6"): "4WD"})
+LINE_DRIVE.update({("Canyon", "1"): "後輪駆動", ("Canyon", "2"): "4WD"})
 for _m in ("Express", "Savana"):
     LINE_DRIVE.update({(_m, "G"): "後輪駆動", (_m, "H"): "AWD", (_m, "7"): "後輪駆動", (_m, "8"): "AWD"})
 for _m in ("Traverse", "Acadia", "Enclave", "Outlook"):
     LINE_DRIVE.update({(_m, "R"): "前輪駆動", (_m, "V"): "AWD"})
 FOUR_WD_TRIMS = ("Trail Boss", "AT4", "ZR2")
+# Trims built with 4WD only on some models (GM's line-ups of 2019 on).
+FOUR_WD_MODEL_TRIMS = {"Tahoe": ("Z71",), "Suburban": ("Z71",), "Escalade": ("V-Series",),
+                       "Escalade ESV": ("V-Series",)}
 
 # GM's series letters (position 6) that name the drive, by model and model year, with
 # the line letter (position 5) they stand with. GM files these crossovers' trims in
@@ -405,28 +414,64 @@ SERIES_DRIVE = [
     ("Blazer", range(2020, 2022), "B", "ABCDEF", "HJKL", ["CH", "DJ", "EK", "FL"]),
     ("Blazer", range(2022, 2026), "B", "ABCDEF", "GHJKL", ["CH", "DJ", "EK", "FL"]),
 ]
-# Models whose every VIN of some model years has one drive, by line letter: the
-# Silverado EV and Sierra EV of 2024-2025 (line 0) have a drive unit on each axle
-# (GM's line-ups of those years: every trim e4WD).
-YEAR_DRIVE = [
-    ("Silverado", range(2024, 2026), "0", "4WD"),
-    ("Sierra", range(2024, 2026), "0", "4WD"),
-]
 DRIVE_ELEMENT = "Drive (GM series letter)"
 DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
 
 
 def drive_patterns(year):
-    """The drives of SERIES_DRIVE and YEAR_DRIVE for a model year, as patterns of
-    the filing's form; drive_of reads them for their model only."""
+    """The drives of SERIES_DRIVE for a model year, as patterns of the filing's form;
+    drive_of reads them for their model only."""
     out = []
     for model, yrs, line, fwd, awd, pairs in SERIES_DRIVE:
         if year in yrs:
             out.append(({5: set(line), 6: set(fwd)}, DRIVE_ELEMENT, f"{model}|前輪駆動", DRIVE_SOURCE))
             out.append(({5: set(line), 6: set(awd)}, DRIVE_ELEMENT, f"{model}|AWD", DRIVE_SOURCE))
-    for model, yrs, line, drive in YEAR_DRIVE:
-        if year in yrs:
-            out.append(({5: set(line)}, DRIVE_ELEMENT, f"{model}|{drive}", DRIVE_SOURCE))
+    return out
+
+
+# GM's electric models file the drive of each drive-unit code (position 8) in vPIC's
+# Other Engine Info: "FWD" or "RWD" for the one motor, "EAWD" or "PAWD" where a second
+# motor drives the other axle ("GEN 3, FWD, 10-MOD"; "GEN 3, RWD, PAWD, 12-MOD"; "EAWD,
+# 2-MOTOR SYSTEM"). Read for the models whose line-ups agree with it (GM's specifications
+# of each model year: the Equinox EV and Blazer EV front-, rear- or all-wheel driven by
+# their drive unit, the Lyriq rear or AWD, the Optiq AWD in 2025 and rear or AWD in the
+# 2026 filing, the Vistiq, Escalade IQ and the pickups dual-motor only); the BrightDrop vans' filings call
+# their single front motor EAWD, so they are not read. GM calls the pickups' and the
+# Hummer's dual-motor drive e4WD.
+EV_DRIVE_MODELS = {"Equinox", "Blazer", "Lyriq", "Optiq", "Vistiq", "Escalade IQ", "Escalade IQL",
+                   "Silverado", "Sierra", "Hummer EV Pickup", "Hummer EV SUV"}
+FOUR_WD_EVS = {"Silverado", "Sierra", "Hummer EV Pickup", "Hummer EV SUV"}
+EV_DRIVE_ELEMENT = "Drive (electric drive unit)"
+EV_DRIVE_SOURCE = "vPIC's Other Engine Info of the drive unit (position 8)"
+
+
+def ev_drive(model, info):
+    """The drive that an electric model's Other Engine Info names, or None."""
+    words = set(re.findall(r"[A-Z0-9]+", info.upper()))
+    if words & {"EAWD", "PAWD"}:
+        return "4WD" if model in FOUR_WD_EVS else "AWD"
+    if words & {"FWD", "RWD"} == {"FWD"}:
+        return "前輪駆動"
+    if words & {"FWD", "RWD"} == {"RWD"}:
+        return "後輪駆動"
+    return None
+
+
+def ev_drive_patterns(filing):
+    """The drives of the electric drive-unit codes of one filing, as patterns of the
+    filing's form (the same positions, the schema as their source)."""
+    models = collections.defaultdict(set)
+    for keys, name, value, schema in filing.patterns:
+        if name == "Model":
+            models[schema].add(value)
+    out = []
+    for keys, name, value, schema in filing.patterns:
+        if name != "Other Engine Info" or 8 not in keys or len(models[schema]) != 1:
+            continue
+        model = next(iter(models[schema]))
+        drive = ev_drive(model, value) if model in EV_DRIVE_MODELS else None
+        if drive:
+            out.append((keys, EV_DRIVE_ELEMENT, f"{model}|{drive}", EV_DRIVE_SOURCE))
     return out
 
 DRIVE_WORDS = [(re.compile(r"\bAWD\b"), "AWD"), (re.compile(r"\bFWD\b"), "前輪駆動"),
@@ -440,6 +485,9 @@ def drive_of(model, line, decoded):
         return found.pop()
     if found:
         return None
+    by_unit = decoded.get(EV_DRIVE_ELEMENT, "")
+    if by_unit.startswith(model + "|"):
+        return by_unit.split("|", 1)[1]
     if model in ONE_DRIVE:
         return ONE_DRIVE[model]
     by_letter = decoded.get(DRIVE_ELEMENT, "")
@@ -493,6 +541,9 @@ def japanese(text, words=None):
 def series_text(decoded, line):
     series = ld.dealer_japanese(japanese(decoded.get("Series", "").strip()))
     trim = ld.dealer_japanese(japanese(decoded.get("Trim", "").strip(), TRIM_WORDS))
+    if re.search(r"\b(Cargo|Passenger|Conversion|Paratransit|Mobility)\b", decoded.get("Series", "")):
+        # A van's "Ext" is its extended body (the Escalade EXT keeps its name).
+        trim = re.sub(r"\b(EXT|Ext)\b", "エクステンデッド", trim)
     parts = [x for x in (series, trim) if x]
     if not parts:
         return None
@@ -995,8 +1046,11 @@ def derived(patterns, wmis, yrs, section_specs, old):
             for year in yrs:
                 if base == "5":
                     t = model_text(old_drive(wmi, year) if old else None, year)
-                    f = patterns.filing(wmi, year, drive_patterns(year))
-                    elems = elements + (DRIVE_ELEMENT,)
+                    f = patterns.filing(wmi, year)
+                    filed = {v for k, n, v, s in f.patterns if n == "Model"}
+                    by_letter = [d for d in drive_patterns(year) if d[2].split("|")[0] in filed]
+                    f = patterns.filing(wmi, year, by_letter + ev_drive_patterns(f))
+                    elems = elements + (DRIVE_ELEMENT, EV_DRIVE_ELEMENT)
                 else:
                     t = text
                     f = patterns.filing(wmi, year)
@@ -1014,13 +1068,23 @@ def model_spec():
 
 
 def check_drive_letters(patterns, wmis):
-    """The 4WD-only trims (Trail Boss, AT4, ZR2) stand under the 4WD letters of the
-    pickups of 2019 on, never under the 2WD ones (W, 8, A, H, S, 5)."""
+    """The 4WD-only trims (Trail Boss, AT4, ZR2; the Tahoe's Z71 ...) stand under the 4WD
+    letters of 2019 on, never under the 2WD ones of their models."""
     for wmi in wmis:
         for year in range(2019, 2027):
-            for keys, name, value, schema in patterns.filing(wmi, year).patterns:
-                if name == "Trim" and any(t in value for t in FOUR_WD_TRIMS) and 5 in keys:
-                    assert not keys[5] & {"W", "8", "A", "H", "S", "5"}, (wmi, year, keys, value, schema)
+            f = patterns.filing(wmi, year)
+            models = {}
+            for keys, name, value, schema in f.patterns:
+                if name == "Model":
+                    models.setdefault(schema, set()).add(value)
+            for keys, name, value, schema in f.patterns:
+                if name != "Trim" or 5 not in keys:
+                    continue
+                for model in models.get(schema, ()):
+                    four = FOUR_WD_TRIMS + FOUR_WD_MODEL_TRIMS.get(model, ())
+                    if any(re.search(rf"\b{re.escape(t)}\b", value) for t in four):
+                        two = {c for (m, c), d in LINE_DRIVE.items() if m == model and d == "後輪駆動"}
+                        assert not keys[5] & two, (wmi, year, keys, value, schema)
 
 
 def check_series_drive(patterns, wmis):
@@ -1063,10 +1127,12 @@ def generate(text, vpic):
         for base, (tables, what) in derived(patterns, wmis, yrs, specs, old).items():
             def note(ws, ys, cond, used, what=what):
                 where = "".join(f", position {p} {c}" for p, c in sorted(cond.items()) if p != 7)
+                drive_sources = [s for s in (DRIVE_SOURCE, EV_DRIVE_SOURCE) if s in used]
                 line = (f"{what.capitalize()}, {ld.span_text(ys)}, WMI {wmi_text(ws)}{where}. "
-                        f"Sources: B1 (vPIC: {schema_note(used)})")
+                        f"Sources: B1 (vPIC: {schema_note(set(used) - set(drive_sources))})")
                 if base == "5":
-                    line += "; drive: GM's line or series letters, the filed series names or a one-drive model"
+                    line += "; drive: " + (" and ".join(drive_sources) if drive_sources else
+                                           "GM's line letters, the filed series names or a one-drive model")
                 return wrap(line + ".")
             generated[base].extend(sections_of_tables(base, tables, note))
 

@@ -61,7 +61,8 @@ struct Decoding;
 
 // A lookup file, read and compiled for decoding. The file may be code page 932
 // (the usual form), UTF-16LE with a byte-order mark, or UTF-8 (with a byte-order
-// mark, or when all its bytes are valid UTF-8). Loading never fails: a file that
+// mark, or when all its bytes are valid UTF-8 and it holds a character of three
+// or more bytes, as Japanese text does). Loading never fails: a file that
 // cannot be read, or is too large to compile in memory, answers like an empty one.
 // Immutable once made; cheap to move.
 class Lookup {
@@ -78,6 +79,9 @@ public:
 
     // How the file's text was read: "CP932", "UTF-8", "UTF-8 with byte-order mark" or "UTF-16LE".
     std::string_view encodingName() const;
+    // Why it was read so, in a phrase: "the file starts with the byte-order mark FF FE",
+    // "no byte-order mark, and line 3 is not valid UTF-8", ...
+    const std::string& encodingReason() const;
 
     // True when loading the file at `path` now would give this same text, so
     // every decoding would answer alike. Reads the file and compares it piece by
