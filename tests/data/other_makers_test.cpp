@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Other makers' real VINs decoded through the form model with the shipped lookup
-// file. Each VIN is published by the source named beside it, which also states the
-// vehicle. Such a VIN shows its country, its own maker and make where vPIC's WMI
-// table names them (never a GM name), one model year, and no GM meaning in any
-// field of GM's own codes: those show 不明, and the VIN system says positions 4 to
-// 8 and 11 are the maker's own.
+// Other makers' real VINs, and those of GM's makers abroad with layouts of their
+// own, decoded through the form model with the shipped lookup file. Each VIN is
+// published by the source named beside it, which also states the vehicle. Such a
+// VIN shows its country, its own maker and make where vPIC's WMI table (or for
+// GM's makers abroad GM's ownership years) names them, one model year where the
+// VIN decides it, and no North American GM meaning in any field of GM's own
+// codes: those show 不明, and the VIN system says the positions are the maker's own.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -67,6 +68,44 @@ constexpr OtherVin kOtherVins[] = {
 };
 // clang-format on
 
+// GM's makers abroad, whose VINs keep layouts of their own: their maker by the WMI
+// and the model year (GM's only in the years GM owned it), their make, the one
+// note that positions 4 to 8 are that maker's own codes, and a model year only
+// where the maker's own tables put it in position 10. Their positions 4 to 8 show
+// no North American GM meaning.
+constexpr std::string_view kMarket = "GM 系の海外向け VIN: 4-8桁はそのメーカー独自の符号 (このファイルでは読まない)";
+
+struct MarketVin {
+    std::string_view vin;
+    std::string_view country; // LabelCountry
+    std::string_view maker;   // LabelMANUFACTUER
+    std::string_view make;    // LabelMAKE
+    std::string_view system;  // LabelVinSystem
+    std::string_view year;    // Label_10C
+    std::string_view plant;   // Label_11C
+};
+
+// clang-format off
+constexpr MarketVin kMarketVins[] = {
+    // A 2010 Saab 9-3, carlook.net's vehicle page for this VIN ("2010 SAAB 9-3"):
+    // Saab was GM's in model year 2010; A is 2010 (Saab's WIS: position 10 the
+    // model year by ISO 3779). Saab built the Cadillac BLS under the same WMI.
+    {"YS3FA4CY7A1615469", "スウェーデン", "サーブ (スウェーデン, GM 出資・傘下)", "サーブ / キャデラック (BLS, サーブ製)",
+     kMarket, "2010年", "不明"},
+    // An Opel Astra F (C16NZ engine) in an OBD app's seed data in a public repository,
+    // listed there as a 1994 car. Positions 4 to 7 are zero: Opel's layout up to
+    // model year 1998, whose position 10 its tables show only for 1997 and 1998, so
+    // T (1996 in ISO's table) gives no year; GM owned Opel in every year T can be.
+    {"W0L000058T2562926", "ドイツ", "オペル / ボクスホール (GM 傘下)", "オペル / ボクスホール", kMarket, "不明", "不明"},
+    // Made from vPIC's patterns (serial 100001, check digit computed), not real: a
+    // 6G1 of 2011 with PA in positions 4-5, which vPIC's shared Chevrolet car schema
+    // of 2011 (linked to 6G1) files as a Cruze. Holden built no Cruze for GM's
+    // layout under 6G1; its own cars keep Holden's layout. L is Elizabeth.
+    {"6G1PA8E25BL100001", "オーストラリア", "GM ホールデン (オーストラリア)", "ホールデン / シボレー (ホールデン製)", kMarket,
+     "2011年", "エリザベス (南オーストラリア州)"},
+};
+// clang-format on
+
 // The fields of GM's own codes for positions 4 to 8 (both VIN systems).
 constexpr Field kGmCodeFields[] = {
     Field::Label_45C,  Field::Label_6C,   Field::Label_7C,   Field::Label_8_1C,
@@ -114,5 +153,112 @@ TEST(OtherMakersVins, ShowNoGmMeaningInTheFieldsOfGmsCodes)
         for (const Field field : kGmCodeFields)
             EXPECT_TRUE(showsNoGmMeaning(shipped.form.text(field))) << fieldName(field) << ": "
                                                                       << shipped.form.text(field);
+    }
+}
+
+TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
+{
+    for (const MarketVin& c : kMarketVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
+        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
+        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
+        EXPECT_EQ(form.text(Field::LabelVinSystem), c.system);
+        EXPECT_EQ(form.text(Field::Label_10C), c.year);
+        EXPECT_EQ(form.text(Field::Label_11C), c.plant);
+        for (const Field field : kGmCodeFields)
+            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+    }
+}
+
+// GM-branded trucks built by other makers under their own WMIs: the builder is
+// the maker, the make and model are what vPIC's Model patterns of the builder's
+// schemas file for the VIN's positions and year. Such trucks are over 10,000 lb,
+// where position 7 keeps no rule, so the year shows both readings of position 10
+// and the make names what a VIN of the earlier year is. Positions 4 to 8 and 11
+// are the builder's own codes.
+struct BrandedVin {
+    std::string_view vin;
+    std::string_view country; // LabelCountry
+    std::string_view maker;   // LabelMANUFACTUER
+    std::string_view make;    // LabelMAKE
+    std::string_view year;    // Label_10C
+};
+
+// clang-format off
+constexpr BrandedVin kBrandedVins[] = {
+    // A 2019 Silverado Medium Duty chassis cab: a VIN resolver's report in a public
+    // repository records vPIC's decoding (manufacturer International Motors, make GM,
+    // model GM515, series "GM - Chevrolet Silverado Medium Duty", plant Springfield).
+    {"1HTKHPVK8KH805188", kUsa, "ナビスター (インターナショナル)",
+     "シボレー (シルバラード 4500HD-6500HD) / ナビスター車", "1989年 (2019年)"},
+    // A 2022 Chevrolet 4500 box truck, diesel, in a fleet list in a public repository
+    // (vPIC's Isuzu schema for JAL, 2021 on: positions 4-8 CDW16 and 12 K, 4500XD).
+    {"JALCDW163N7K02206", "日本", "いすゞ", "シボレー (LCF 4500XD) / いすゞ車", "1992年 (2022年)"},
+    // Made from vPIC's Spartan/Isuzu schema for 54D (2009-2010; serial 100001, check
+    // digit computed), not real: position 5 D is the Chevrolet W3500/W4500. 54D
+    // has no years before 2009, so A names no earlier vehicle of its maker.
+    {"54DBDW1B5AS100001", kUsa, "シフト・グループ (旧スパルタン)", "シボレー (W3500/W4500)", "1980年 (2010年)"},
+};
+// clang-format on
+
+TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFiles)
+{
+    for (const BrandedVin& c : kBrandedVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        const TMainForm& form = shipped.form;
+        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
+        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
+        EXPECT_EQ(form.text(Field::LabelVinSystem), kOther);
+        EXPECT_EQ(form.text(Field::Label_10C), c.year);
+        EXPECT_EQ(form.text(Field::Label_11C), kFallbackText);
+        for (const Field field : kGmCodeFields)
+            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+    }
+}
+
+// The car lines that keep GM's layout under a WMI abroad: 6G1's Caprice police
+// car, which Holden built for the US (vPIC's 6G1 schemas of 2011-2013, MK), is
+// read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
+// check digit computed), not real.
+TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
+{
+    ShippedForm shipped;
+    ASSERT_TRUE(shipped.enter("6G1MK5U23CL100001")) << shipped.message();
+    EXPECT_EQ(shipped.form.text(Field::LabelVinSystem), "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン");
+    EXPECT_EQ(shipped.form.text(Field::Label_45C), "カプリス PPV (警察車両, 後輪駆動)");
+    EXPECT_EQ(shipped.form.text(Field::Label_8_1C), "L77");
+}
+
+// A make and maker that positions 4 to 8 and 11 decide within a WMI. The VINs are
+// made from vPIC's patterns (serial 100001, check digit computed), not real: W0V
+// with F8 in positions 4-5 and plant 4 is vPIC's Opel Ampera-e, which GM built in
+// Orion; the same VIN with another plant is an Opel Automobile VIN of 2018, the
+// company PSA bought from GM. LSG with J in position 5 and K in 6 is vPIC's Trax
+// and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet. 2C1 of 2010 is linked
+// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet.
+TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
+{
+    struct Case {
+        std::string_view vin, maker, make;
+    };
+    constexpr Case kCases[] = {
+        {"W0VF86E09J4100001", "ゼネラルモーターズ (GM 米国製, オペル向け)", "オペル (GM 米国製: アンペラ-e)"},
+        {"W0VF86E07JA100001", "オペル / ボクスホール", "オペル / ボクスホール"},
+        {"LSG1JKEB3KS100001", "上海 GM (上海汽車・GM 合弁)", "シボレー (上海 GM 製: トラックス・トラッカー)"},
+        {"2C1PD5EB0A1100001", "CAMI (GM カナダ)", "シボレー (CAMI 製)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::LabelMANUFACTUER), c.maker);
+        EXPECT_EQ(shipped.form.text(Field::LabelMAKE), c.make);
     }
 }

@@ -22,6 +22,7 @@ with their last model year.
 import collections
 import re
 
+import common_makers as cm
 import lookup_data as L
 
 FIRST, LAST = 2010, 2026
@@ -351,6 +352,11 @@ ENGINE_ELEMENTS = ('Engine Model', 'Displacement (L)', 'Engine Number of Cylinde
 def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     """[(base, conditions, key, value)] of one WMI and model year."""
     pats = patterns(vpic, wmi, year)
+    # A WMI abroad of which only some car lines keep GM's layout: those lines'
+    # Model patterns alone, and every code keyed on them.
+    only = cm.GM_LAYOUT_MODELS.get(wmi)
+    if only:
+        pats = [x for x in pats if x[2] != 'Model' or x[3] in only]
     lines = car_lines(pats, year)
     if not lines:
         return []
@@ -437,7 +443,21 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
             for base, value in zip(('8_1', '8_2', '8_3', '8_4', '8_6'), values):
                 if value is not None:
                     out.append((base, cond, c, value))
+    if only:
+        out = [(base, c2, key, value) for base, cond, key, value in out
+               for c2 in ([cond] if base == '45' else on_lines(cond, universe))]
     return out
+
+
+def on_lines(cond, universe):
+    """The conditions of cond narrowed to the car lines in universe (keys of
+    positions 4-5): one per character of position 4, with its characters of 5."""
+    given = dict(cond)
+    fives = collections.defaultdict(set)
+    for k in universe:
+        if k[0] in given.get(4, k[0]) and k[1] in given.get(5, k[1]):
+            fives[k[0]].add(k[1])
+    return [((4, a), (5, L.vin_order(bs))) for a, bs in sorted(fives.items())]
 
 
 def covers(wide, narrow):

@@ -117,10 +117,87 @@ def gm_note(source):
     return notes
 
 
+def keyed_sections(base, column, gm_years):
+    """The sections of cm.KEYED for one base ("2": the maker in column 3, "3": the
+    make in column 4): a WMI's text that positions 4 to 8 or 11 decide, put before
+    the WMI's own sections."""
+    key = int(base) - 1  # the index of the key character in the WMI
+    out = []
+    for wmi, extra, row_years, *texts, source in cm.KEYED:
+        text = texts[column - 3]
+        if text is None:
+            continue
+        ys = set(row_years) & cm.span(cm.BY_CODE.get(wmi) or gm_years.get(wmi, (1981, 2039)))
+        where = ", ".join(f"character {p} {c}" for p, c in extra)
+        year_conditions = [[(10, ld.codes(ys))]] if wmi in cm.BY_CODE else ld.year_conditions(ys)
+        for year_condition in year_conditions:
+            conditions = [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + extra + year_condition
+            out.append(ld.Section(ld.header(base, conditions),
+                                  [f"{wmi} with {where}, model years {year_note(ys)}: {source}."],
+                                  [(wmi[key], text)]))
+    return out
+
+
+GM_MAKES_OF_VPIC = ("Chevrolet", "GMC", "GM")
+
+
+def branded_patterns(vpic, wmi, year):
+    """[(keys, model, make)] of vPIC's Model patterns for a WMI and year."""
+    out = []
+    for first, last, keys, model, make in vpic.db.execute(
+            "select ws.YearFrom, ws.YearTo, p.Keys, m.Name, mk.Name from Wmi w "
+            "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
+            "and p.ElementId = 28 join Model m on m.Id = p.AttributeId "
+            "left join Make_Model mm on mm.ModelId = m.Id left join Make mk on mk.Id = mm.MakeId "
+            "where w.Wmi = ?", (wmi,)):
+        if first <= year <= (last or LAST_MODEL_YEAR):
+            out.append((ld.parse_keys(keys), model.strip(), make))
+    return out
+
+
+def gm_branded_sections(vpic):
+    """[3 ...]: the make and model of a GM-branded truck built by another maker
+    under its own WMI (cm.GM_BRANDED), where vPIC's Model patterns of that WMI and
+    year name a GM make and no pattern of another make overlaps them. Such a WMI
+    of a truck over 10,000 lb keeps no rule for position 7, so position 10 names
+    a year of the 30 before as well; where the WMI was in use then, the text
+    names what a VIN of those years is, after " / "."""
+    spans = {w: x[3] for w, x in cm.wmi_rows(vpic).items()}
+    texts = collections.defaultdict(set)  # (WMI, conditions, year) -> texts
+    for wmis, first, model, older in cm.GM_BRANDED:
+        for wmi in wmis.split():
+            for year in range(first, LAST_MODEL_YEAR + 1):
+                pats = branded_patterns(vpic, wmi, year)
+                others = [keys for keys, _, make in pats if make not in GM_MAKES_OF_VPIC]
+                for keys, vpic_model, make in pats:
+                    if make in GM_MAKES_OF_VPIC and not any(ld.overlap(keys, o) for o in others):
+                        conditions = tuple((p, ld.vin_order(c)) for p, c in sorted(keys.items()) if p != 10)
+                        texts[(wmi, conditions, year)].add(cm.branded_text(model, vpic_model, make))
+    found = collections.defaultdict(set)  # (WMI, conditions, text) -> years
+    for (wmi, conditions, year), names in texts.items():
+        if len(names) == 1:  # two models on the same positions: neither
+            found[(wmi, conditions, names.pop())].add(year)
+    older_of = {w: older for wmis, _, _, older in cm.GM_BRANDED for w in wmis.split()}
+    # More fixed positions first: the first matching section gives the make.
+    out = []
+    for (wmi, conditions, text), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
+        # The year field shows both readings of position 10; the make both
+        # readings of the VIN, the later year's first.
+        if older_of[wmi] and any(y - 30 >= max(spans.get(wmi) or 1981, 1981) for y in ys):
+            text += f" / {older_of[wmi]}"
+        header = ld.header("3", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(conditions) + [(10, ld.codes(ys))])
+        out.append(ld.Section(header, [
+            f"{wmi}, model years {year_note(ys)}: a GM-branded truck its builder files with vPIC",
+            "(Model patterns of the builder's schemas, make from Make_Model, B1; GM_BRANDED in",
+            "common_makers.py)."], [(wmi[2], text)]))
+    return out
+
+
 def maker_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKERS, gm_years)
-    out = cm.gm_sections("2", table, gm_note("vPIC Wmi table, manufacturer (B1); G1, G2."), cm.at(2))
+    out = keyed_sections("2", 3, gm_years)
+    out += cm.gm_sections("2", table, gm_note("vPIC Wmi table, manufacturer (B1); G1, G2; R4 (Opel)."), cm.at(2))
     others = cm.other_wmis(vpic)
     out += cm.other_sections("2", 2, {w: x[0] for w, x in others.items() if x[0]},
                              "Other makers: vPIC Wmi table, manufacturer of each WMI (B1).")
@@ -134,7 +211,8 @@ def maker_sections(vpic):
 def make_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKES, gm_years)
-    out = cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2."), cm.at(3))
+    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(vpic)
+    out += cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2; R4 (Opel)."), cm.at(3))
     others = cm.other_wmis(vpic)
     single = {w: x[1] for w, x in others.items() if x[1]}
     out += cm.other_sections("3", 3, single, "Other makers: vPIC Wmi table, the one make of each WMI (B1).")
@@ -177,6 +255,7 @@ T_97X = "MPV (5S3 サーブ 9-7X): 4-7桁はトラック式 (4桁 GVWR, 5桁 車
 T_MPV10 = "MPV (2010年-, 3桁目が数字): 4桁 GVWR とブレーキ, 5-6桁 車種・シリーズ, 7桁 乗員保護, 8桁 エンジン"
 T_BRIGHTDROP = "商用 EV バン (ブライトドロップ): 4-8桁は組で車種・GVWR・ボディ・駆動モーターを表す"
 T_OTHER = "GM 以外のメーカー: 4-8桁と11桁はそのメーカー独自の符号 (このファイルでは読まない)"
+T_MARKET = "GM 系の海外向け VIN: 4-8桁はそのメーカー独自の符号 (このファイルでは読まない)"
 
 # (WMIs, model years, key, text); first match wins; None: no text.
 LAYOUTS = [
@@ -188,7 +267,14 @@ LAYOUTS = [
     ("5G5", cm.ALL, "1", T_BRIGHTDROP),
     ("1G0", cm.years(1981, 1986), "2", T_TRUCKS),
     ("1G0", cm.years(2007, 2039), "2", T_CARS_LETTER),
-    ("LSG LRE W0L W0V KLA", cm.ALL, "2", T_CARS_LETTER),
+    # GM's makers abroad with layouts of their own: Opel and Vauxhall (R4: the
+    # layouts of 1982-1997, of 1998 on, and of the Insignia and Astra J), Saab
+    # (its own product-line and transmission codes), Holden (6H8, 6G1) and GM
+    # Korea's export codes. W0V's Ampera-e, built to GM's layout in Orion, and
+    # 6G1's US Caprice are keyed apart (AMPERA_E_LAYOUT, gm_layout_lines).
+    ("W0L W0V KLY", cm.ALL, "2", T_MARKET),
+    ("YS3 6H8 KL3 6G1", cm.ALL, "1", T_MARKET),
+    ("LSG LRE KLA", cm.ALL, "2", T_CARS_LETTER),
     # Isuzu's layout (W-series and other Isuzu-built trucks), and WMIs whose
     # layout vPIC leaves unclear: no text.
     ("J8B J8D 4KB 4KD 4KL 4GT J8C J8T JGC JGT 4GL 4NS 4GD 4G5 5GD 2CG 4W1 5G3 9BG 8AG 8GG", cm.ALL, None, None),
@@ -231,12 +317,45 @@ LAYOUT_SOURCE = {
     T_CROSS: "an MPV with truck-style characters 4 to 7 under a car digit (vPIC 3G5, 3G7 schemas, B1).",
     T_97X: "the Saab 9-7X built by GM, truck layout under a car digit (vPIC 5S3 schemas, B1).",
     T_MPV10: "MPVs with a car digit from 2010 (Encore, Trax, ZDX): vPIC GVWR/brake and restraint schemas (B1).",
+    T_MARKET: "GM's makers abroad (Opel/Vauxhall R4, Saab, Holden, GM Korea's export codes, R3), whose "
+              "positions 4 to 8 follow their own layouts, not GM North America's.",
     T_BRIGHTDROP: "vPIC's BrightDrop schemas key every element on positions 4 to 8 together (B1).",
 }
 
 
-def vin_system_sections(vpic):
+# W0V's Ampera-e (vPIC: positions 4-5 F8, plant 4, Orion): GM's car layout.
+AMPERA_E_LAYOUT = ld.Section("[VIN_SYSTEM 1=W 2=0 3=V 4=F 5=8 11=4]", [
+    "W0V with characters 4-5 F8 and plant 4: the Opel Ampera-e GM built in Orion, to GM's",
+    "car layout (vPIC's Opel Ampera-e schemas for W0V, B1)."], [("2", T_CARS_LETTER)])
+
+
+def gm_layout_lines(vpic):
+    """[VIN_SYSTEM ...] of the car lines that keep GM's layout under a WMI abroad
+    (cm.GM_LAYOUT_MODELS): vPIC's Model patterns of those models on positions
+    4-5, in the years vPIC links them to the WMI."""
+    found = collections.defaultdict(set)  # (WMI, position 4, position 5) -> years
+    for wmi, models in cm.GM_LAYOUT_MODELS.items():
+        for first, last, keys, model in vpic.db.execute(
+                "select ws.YearFrom, ws.YearTo, p.Keys, m.Name from Wmi w "
+                "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
+                "and p.ElementId = 28 join Model m on m.Id = p.AttributeId where w.Wmi = ?", (wmi,)):
+            parsed = ld.parse_keys(keys)
+            if model.strip() in models and set(parsed) == {4, 5}:
+                found[(wmi, ld.vin_order(parsed[4]), ld.vin_order(parsed[5]))].update(
+                    range(first, (last or first) + 1))
     out = []
+    for (wmi, fours, fives), ys in sorted(found.items()):
+        header = ld.header("VIN_SYSTEM", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2]), (4, fours), (5, fives),
+                                          (7, ld.LETTERS), (10, ld.codes(ys))])
+        out.append(ld.Section(header, [
+            f"{wmi} with characters 4-5 {fours}{fives if len(fives) == 1 else '[' + fives + ']'}, model years "
+            f"{year_note(ys)}: {' / '.join(sorted(cm.GM_LAYOUT_MODELS[wmi]))} (vPIC's Model patterns, B1),",
+            "to GM's car layout."], [("1", T_CARS)]))
+    return out
+
+
+def vin_system_sections(vpic):
+    out = [AMPERA_E_LAYOUT] + gm_layout_lines(vpic)
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])
@@ -256,11 +375,47 @@ def year_text(year):
 # Isuzu's layout: GVWR over 10,000 lb and no rule for position 7.
 HEAVY = {"J8B", "J8D", "4KB", "4KD", "4KL", "4GT"}
 LIGHT_TYPES = {"Passenger Car", "Multipurpose Passenger Vehicle (MPV)", "Truck", "Incomplete Vehicle"}
-HEAVY_MAKERS = {"いすゞ", "三菱自動車"}  # their trucks include medium ones without the rule
-# WMIs that vPIC links in one cycle only but GM used in both: 6G1, Holden's
-# exports (Chevrolet Lumina and Caprice for the Middle East in the 2000s) as
-# well as the US Caprice police car of 2011-2013.
-BOTH_CYCLES = {"6G1"}
+# Their trucks include medium ones without the rule.
+HEAVY_MAKERS = {"いすゞ", "三菱自動車", "ナビスター (インターナショナル)", "シフト・グループ (旧スパルタン)"}
+# GM's WMIs abroad whose VINs do not all keep position 7's rule (their makers'
+# own layouts put other codes there), but whose years of use fit in 30: a code
+# of position 10 names the one year of that span, the codes of no year in it
+# give 不明. (WMI, conditions on other positions, first, last year, source.)
+# Opel and Vauxhall (W0L): position 10 is the model year in the layout of model
+# year 1998 on (W = 1998, R4), whose position 5 is a letter (the platform, or from
+# the Insignia and Astra J the trim); the older layout (positions 4 to 7 zero,
+# R4) is read only for 1997 (V) and 1998 (W), the years its sources show. W0V
+# from July 2017 (R4). Saab (YS3, 1981-2011): position 10 the model year by ISO
+# 3779 (R5); B is 1981 or 2011, told by position 7 (a letter from 2010, R5).
+# GM-Holden: 6H8 from 1988 to November 2002, 6G1 from then to 2017 (R3, R5). GM
+# Korea's KL1 from 2004 (vPIC's first link) and Shanghai GM's LSG from 1999 (the
+# plant's first cars), whose export and home-market VINs need not keep the rule.
+MARKET_YEARS = [
+    ("W0L", [(5, ld.LETTERS)], 1998, 2018, "W0L of the 1998 layout (position 5 a letter): R4."),
+    ("W0L", [(5, ld.DIGITS)], 1997, 1998, "W0L of the layout up to 1998 (position 5 a digit): R4."),
+    ("W0V", [], 2017, 2039, "W0V, Opel Automobile's WMI from July 2017: R4."),
+    ("YS3", [(7, ld.LETTERS)], 1982, 2011, "Saab (YS3) with a letter in position 7: R5, B1."),
+    ("YS3", [(7, ld.DIGITS)], 1981, 2010, "Saab (YS3) with a digit in position 7: R5, B1."),
+    ("6H8", [], 1988, 2003, "GM-Holden's 6H8 (1988 to November 2002): R3, R5."),
+    ("6G1", [], 2003, 2017, "GM-Holden's 6G1 (November 2002 to 2017; vPIC's US Caprice of 2011-2013): R3, B1."),
+    ("KL1", [], 2004, 2033, "GM Daewoo's and GM Korea's KL1 from 2004 (vPIC Wmi_VinSchema, B1)."),
+    ("LSG", [], 1999, 2028, "Shanghai GM's LSG from 1999 (R3; vPIC links it from 2006, B1)."),
+]
+# GM Korea's export codes of no known span: the plain section's two cycles.
+UNBOUND = {"9BG", "8AG", "8GG", "KL3", "KLY"} | {row[0] for row in MARKET_YEARS}
+
+
+def market_year_sections():
+    out = []
+    for wmi, conditions, first, last, source in MARKET_YEARS:
+        assert last - first < 30, wmi
+        years = {ld.year_code(y): y for y in range(first, last + 1)}
+        entries = [(code, year_text(years[code]) if code in years and years[code] <= LAST_MODEL_YEAR else "不明")
+                   for code in ld.CYCLE]
+        out.append(ld.Section(ld.header("10", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + conditions), [
+            f"{source} Position 10 names one year of {first}-{min(last, LAST_MODEL_YEAR)};",
+            "position 7 does not tell the cycle in all of this WMI's VINs; other codes give 不明."], entries))
+    return out
 
 
 def year_sets(vpic):
@@ -269,15 +424,13 @@ def year_sets(vpic):
     bound, old, new = set(), set(), set()
     # GM's South American WMIs build for their own markets, where 49 CFR 565.15
     # does not hold: the plain section's two cycles.
-    spans = {w: y for w, y in cm.gm_years(vpic).items() if w not in {"9BG", "8AG", "8GG"}}
+    spans = {w: y for w, y in cm.gm_years(vpic).items() if w not in UNBOUND}
     for wmi, (maker, make, vtype, first, last) in cm.other_wmis(vpic).items():
         if maker and first and vtype in LIGHT_TYPES and not (maker in HEAVY_MAKERS and vtype != "Passenger Car"
                                                             and vtype != "Multipurpose Passenger Vehicle (MPV)"):
             spans[wmi] = (first, last)
     for wmi, (first, last) in spans.items():
-        if wmi in BOTH_CYCLES:
-            bound.add(wmi)
-        elif last is not None and last <= 2009:
+        if last is not None and last <= 2009:
             old.add(wmi)
         elif first >= 2010:
             new.add(wmi)
@@ -299,7 +452,7 @@ def year_entries(first):
 
 def year_sections(vpic):
     bound, old, new = year_sets(vpic)
-    out = []
+    out = market_year_sections()
     note_bound = ["GM's WMIs and other makers' light-vehicle WMIs (vPIC Wmi table, B1) of both",
                   "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2);",
                   f"codes of years after {LAST_MODEL_YEAR} name no vehicle yet and give 不明.",
@@ -397,7 +550,9 @@ PLANTS = [
     ("1=6", ALL_YEARS, {"L": "エリザベス (南オーストラリア州)"}),
     ("1=J", ALL_YEARS, {"K": "湖西 (静岡県, スズキ)", "W": "磐田 (静岡県, スズキ)", "3": "川崎 (神奈川県, いすゞ)",
                         "7": "藤沢 (神奈川県, いすゞ)", "8": "藤沢 (神奈川県, いすゞ)"}),
-    ("1=W", years(1997, 2001), {"R": "リュッセルスハイム (ヘッセン州)"}),
+    # R is the Catera's (W06, built to GM's layout); Opel's own layouts give
+    # Ruesselsheim other codes (R4).
+    ("1=W 3=6", years(1997, 2001), {"R": "リュッセルスハイム (ヘッセン州)"}),
     ("1=W", years(2006, 2009), {"1": "リュッセルスハイム (ヘッセン州)", "5": "アントワープ (ベルギー)"}),
 ]
 

@@ -23,7 +23,22 @@ ALL = range(1981, 2040)
 # (public WMI tables, R3). Named here as GM's, never as another maker's; their
 # positions 4 to 8 follow layouts this file does not read (but the H3's).
 EXTRA_GM = {"ADM": (2006, 2010), "9BG": (1981, None), "8AG": (1981, None), "8GG": (1981, None)}
-GM_ALL = sorted(set(ld.GM_WMIS) | set(EXTRA_GM))
+# GM's makers abroad whose VINs keep their own layout of positions 4 to 8 (and
+# mostly 11), and that vPIC files under other manufacturers or not at all (public
+# WMI tables, R3): Saab (YS3; GM's from 1990 to 2010, vPIC: Saab Cars North
+# America), GM-Holden before November 2002 (6H8; 17-character VINs from the VN
+# Commodore of 1988), and GM Daewoo's and GM Korea's export codes KL3 and KLY. Named
+# here with their own makers; their positions 4 to 8 and 11 are not read.
+OTHER_MARKETS = {"YS3": (1981, 2011), "6H8": (1988, 2003), "KL3": (1981, None), "KLY": (1981, None)}
+GM_ALL = sorted(set(ld.GM_WMIS) | set(EXTRA_GM) | set(OTHER_MARKETS))
+# The model years of GM WMIs where vPIC's schema links tell less than GM's own
+# use of them: W0L, Adam Opel's and Vauxhall's WMI until 30 June 2017 (model year
+# 2018 at the latest; opel-infos.de VIN tables, R4), W0V, Opel Automobile's WMI
+# from 1 July 2017 (R4), 6G1, GM-Holden's from November 2002 until Holden's last
+# car of October 2017 (R3; vPIC links only the US Caprice of 2011-2013), and
+# KL1, GM Korea's Chevrolet WMI after vPIC's last link (2013): the Cruze, Trax and
+# Captiva it exports were built to 2018 and later.
+SPANS = {"W0L": (1981, 2018), "W0V": (2017, None), "6G1": (2003, 2017), "KL1": (2004, None)}
 
 
 def years(first, last):
@@ -35,16 +50,25 @@ GM_MAKERS = [
     ("1Y1 5Y2", ALL, "NUMMI (GM・トヨタ合弁)"),
     ("2C1 2C2 2CK 2CN 2CT", years(1981, 2009), "CAMI (GM・スズキ合弁)"),
     ("2C0 2C1 2C2 2CK 2CN 2CT", years(2010, 2039), "CAMI (GM カナダ)"),
-    ("6G1 6G2 6G3", ALL, "GM ホールデン (オーストラリア)"),
+    ("6G1 6G2 6G3 6H8", ALL, "GM ホールデン (オーストラリア)"),
     ("J81 J8B J8D J8Z", ALL, "いすゞ (日本)"),
     ("JG1 JG2 JGC JGT", ALL, "GM (スズキ製造)"),
-    ("KL1 KL2 KL4 KL5 KL7 KL8 KLA", years(1981, 2002), "大宇自動車 (韓国)"),
-    ("KL1 KL2 KL4 KL5 KL7 KL8 KLA", years(2003, 2010), "GM 大宇 (韓国)"),
-    ("KL1 KL2 KL4 KL5 KL7 KL8 KLA", years(2011, 2039), "GM 韓国 (旧 GM 大宇)"),
+    ("KL1 KL2 KL3 KL4 KL5 KL7 KL8 KLA KLY", years(1981, 2002), "大宇自動車 (韓国)"),
+    ("KL1 KL2 KL3 KL4 KL5 KL7 KL8 KLA KLY", years(2003, 2010), "GM 大宇 (韓国)"),
+    ("KL1 KL2 KL3 KL4 KL5 KL7 KL8 KLA KLY", years(2011, 2039), "GM 韓国 (旧 GM 大宇)"),
     ("LRB LRE LSG", ALL, "上海 GM (上海汽車・GM 合弁)"),
-    ("W04 W06 W08 W0L", years(1981, 2017), "オペル (ドイツ, GM 傘下)"),
-    ("W04 W06 W08 W0L", years(2018, 2039), "オペル (ドイツ)"),
-    ("W0V", ALL, "ゼネラルモーターズ (GM, オペル向け)"),
+    ("W04 W06 W08", years(1981, 2017), "オペル (ドイツ, GM 傘下)"),
+    ("W04 W06 W08", years(2018, 2039), "オペル (ドイツ)"),
+    # W0L is Adam Opel's and Vauxhall's alike (R4), GM's until the sale to PSA in
+    # 2017; W0V is Opel Automobile's, PSA's (later Stellantis') from August 2017.
+    # GM built the Ampera-e for Opel in Orion under W0V (AMPERA_E below).
+    ("W0L", years(1981, 2017), "オペル / ボクスホール (GM 傘下)"),
+    ("W0L", years(2018, 2039), "オペル / ボクスホール"),
+    ("W0V", ALL, "オペル / ボクスホール"),
+    # Saab Automobile: GM held half of it from 1990 and all of it from 2000 until
+    # the sale to Spyker in February 2010 (model year 2010 the last GM built).
+    ("YS3", years(1990, 2010), "サーブ (スウェーデン, GM 出資・傘下)"),
+    ("YS3", ALL, "サーブ (スウェーデン)"),
     ("5S3", ALL, "ゼネラルモーターズ (GM, サーブ向け)"),
     ("ADM", ALL, "GM 南アフリカ"),
     ("9BG", ALL, "GM ブラジル"),
@@ -100,6 +124,9 @@ GM_MAKES = [
     ("2C1", years(1989, 1991), "ジオ / シボレー (CAMI 製: メトロ・スプリント)"),
     ("2C1", years(1992, 1997), "ジオ (CAMI 製: メトロ)"),
     ("2C1", years(1998, 2001), "シボレー (CAMI 製: メトロ)"),
+    # vPIC links 2C1 to GM's shared Chevrolet car schemas up to 2010 and files its
+    # make as Chevrolet (Wmi_Make), the one make of the WMI after Geo.
+    ("2C1", years(2002, 2039), "シボレー (CAMI 製)"),
     ("2C2", ALL, "ポンティアック (CAMI 製)"),
     ("2CK", years(1989, 2005), "GMC・ポンティアック MPV (CAMI 製)"),
     ("2CK", years(2006, 2009), "ポンティアック MPV (CAMI 製: トレント)"),
@@ -131,7 +158,11 @@ GM_MAKES = [
     ("5S3", ALL, "サーブ MPV (GM 製: 9-7X)"),
     ("ADM", ALL, "ハマー (GM 南アフリカ製: H3)"),
     ("9BG 8AG 8GG", ALL, "シボレー 等 (GM 南米製)"),
-    ("6G1 6G3", ALL, "シボレー (ホールデン製)"),
+    # 6G1 is GM-Holden's WMI from November 2002 for its own Holdens as well as the
+    # Chevrolets it built (Caprice PPV, Lumina and Caprice for the Middle East).
+    ("6G1", ALL, "ホールデン / シボレー (ホールデン製)"),
+    ("6G3", ALL, "シボレー (ホールデン製)"),
+    ("6H8", ALL, "ホールデン 等 (GM ホールデン製)"),
     ("6G2", ALL, "ポンティアック (ホールデン製: GTO・G8)"),
     ("J81", years(1981, 1988), "シボレー (いすゞ製: スペクトラム)"),
     ("J81", years(1989, 2039), "ジオ (いすゞ製: スペクトラム・ストーム)"),
@@ -155,8 +186,23 @@ GM_MAKES = [
     ("W04", ALL, "ビュイック (オペル製: リーガル・カスケーダ)"),
     ("W06", ALL, "キャデラック (オペル製: カテラ)"),
     ("W08", ALL, "サターン (オペル製: アストラ)"),
-    ("W0L", ALL, "オペル"),
-    ("W0V", ALL, "オペル (GM 米国製: アンペラ-e)"),
+    ("W0L W0V", ALL, "オペル / ボクスホール"),
+    # Saab built the Cadillac BLS beside the 9-3 in Trollhattan (2006-2010).
+    ("YS3", years(2006, 2010), "サーブ / キャデラック (BLS, サーブ製)"),
+    ("YS3", ALL, "サーブ"),
+]
+
+# Makes and makers that positions 4 to 8 and 11 decide within a WMI, before the
+# rows above: (WMI, conditions on other positions, model years, maker, make,
+# source). vPIC's Opel Ampera-e schemas of W0V (2017-2019 on): positions 4-5 F8
+# and plant code 4, Orion Assembly, where GM built it beside the Bolt EV. vPIC's
+# Trax and Tracker schema for 3GN/KL7/LSG of 2019 on: position 5 J with position
+# 6 K to R, 7 or 8 (Trax, Tracker), make Chevrolet.
+KEYED = [
+    ("W0V", [(4, "F"), (5, "8"), (11, "4")], years(2017, 2039), "ゼネラルモーターズ (GM 米国製, オペル向け)",
+     "オペル (GM 米国製: アンペラ-e)", "vPIC's Opel Ampera-e schemas for W0V (B1)"),
+    ("LSG", [(5, "J"), (6, "KLMNPR78")], years(2019, 2039), None,
+     "シボレー (上海 GM 製: トラックス・トラッカー)", "vPIC's Trax/Tracker schema for 3GN/KL7/LSG (B1)"),
 ]
 
 # vPIC manufacturer names (regular expressions, first match wins) -> maker.
@@ -199,6 +245,10 @@ MAKERS = [
     (r"^DAIHATSU", "ダイハツ"),
     (r"^VINFAST", "ビンファスト"),
     (r"^AMERICAN MOTORS", "アメリカン・モーターズ (AMC)"),
+    # The builders of GM-branded trucks (GM_BRANDED below): Navistar, renamed
+    # International Motors in 2024, and The Shyft Group (Spartan Motors until 2020).
+    (r"^(INTERNATIONAL MOTORS|NAVISTAR)", "ナビスター (インターナショナル)"),
+    (r"^(THE SHYFT GROUP|SPARTAN MOTOR)", "シフト・グループ (旧スパルタン)"),
 ]
 
 # vPIC make names -> make.
@@ -219,6 +269,51 @@ MAKES = {
     "Aston Martin": "アストンマーティン", "Daihatsu": "ダイハツ", "VinFast": "ビンファスト",
     "American Motors": "AMC",
 }
+# GM's WMIs abroad under which only some car lines keep GM North America's layout,
+# by vPIC's model name: 6G1's Caprice Police Vehicle, which Holden built for the US
+# (vPIC's 6G1 schemas of 2011-2013: positions 4-5 MK, and NS in 2013), beside
+# Holden's own cars of its own layout under the same WMI. vPIC links 6G1 to GM's
+# shared Chevrolet car schemas of 2011 and 2012 as well, whose other models
+# (Camaro, Corvette, Cruze, ...) Holden never built.
+GM_LAYOUT_MODELS = {"6G1": {"Caprice Police Vehicle"}}
+
+
+# GM-branded trucks built by other makers under their own WMIs, whose make and
+# model vPIC files by Model patterns of the builder's schemas; the builder is the
+# maker, named from vPIC's Wmi table through MAKERS. (WMIs, first model year, the
+# model's text or None for vPIC's model name, what a VIN of the same codes is 30
+# years earlier where the WMI was in use then, or None.)
+# - Navistar (International Motors from 2024) builds the Chevrolet Silverado
+#   4500HD, 5500HD and 6500HD in Springfield, Ohio: vPIC's "Chevrolet Silverado
+#   Medium Duty" schemas for 1HT/1HV from 2019, models GM515 and GM51P, series
+#   "GM - Chevrolet Silverado Medium Duty". Position 8 is the GVWR class there,
+#   which does not tell the three apart by itself, so the model is the three.
+# - Isuzu (JAL, diesel) and Spartan Motors, The Shyft Group from 2020 (54D,
+#   gasoline, Charlotte, Michigan), the Chevrolet Low Cab Forward trucks from
+#   2016 (vPIC's Isuzu schemas for JAL/54D and Shyft's for 54D, whose Chevrolet
+#   models are keyed on positions 4-8 and 12), and Spartan the gasoline Chevrolet
+#   and GMC W-series of 2009-2010 (vPIC's Spartan/Isuzu schema for 54D).
+GM_MAKE = {"Chevrolet": "シボレー", "GMC": "GMC", "GM": "シボレー"}
+GM_BRANDED = [
+    ("1HT 1HV", 2019, "シルバラード 4500HD-6500HD", "ナビスター車"),
+    ("JAL", 2016, None, "いすゞ車"),
+    ("54D", 2009, None, None),
+]
+
+
+def branded_text(model, vpic_model, make):
+    """The make's text of a GM-branded truck: the make and its model (the maker's
+    field names the builder).
+    vPIC's model names are kept, "LCF" before those of the Low Cab Forward
+    trucks from 2016 (numbers only), and " / " closed up to "/" (the file's
+    " / " joins readings of a code)."""
+    if model is None:
+        model = vpic_model.replace(" / ", "/")
+        if not model.startswith("W"):
+            model = "LCF " + model
+    return f"{GM_MAKE[make]} ({model})"
+
+
 # The maker of a make, for a WMI whose vPIC manufacturer is not in MAKERS
 # (e.g. Hyundai-Kia America Technical Center's WMIs).
 MAKER_OF_MAKE = {"ヒュンダイ": "ヒュンダイ", "ジェネシス": "ヒュンダイ", "起亜": "起亜"}
@@ -309,6 +404,8 @@ def gm_years(vpic):
     rows = wmi_rows(vpic)
     out = {w: rows[w][3:] for w in ld.GM_WMIS if w in rows and rows[w][3]}
     out.update(EXTRA_GM)
+    out.update(OTHER_MARKETS)
+    out.update(SPANS)
     return out
 
 
@@ -329,14 +426,48 @@ def gm_table(rows, vpic_years):
     return out
 
 
+# GM's WMIs abroad whose VINs need not keep position 7's rule (common.MARKET_YEARS):
+# their texts that change with the model year are keyed on position 10 alone, over
+# the years of their use, which are fewer than 31 (W0L: 1981-2018, where J is 1988
+# or 2018). A code of two years with different texts gives no text.
+BY_CODE = {"W0L": (1981, 2018), "W0V": (2017, 2039), "YS3": (1981, 2011), "6H8": (1988, 2003),
+           "6G1": (2003, 2017), "KL1": (2004, 2033), "LSG": (1999, 2028)}
+
+
+def by_code_sections(base, table, notes, keys_of, extra=()):
+    """The sections of the BY_CODE WMIs' part of a table ({(WMI, year): text}):
+    conditions on positions 1 to 3 (and extra), and position 10's codes."""
+    found = {}
+    for wmi, (first, last) in BY_CODE.items():
+        for code in ld.CYCLE:
+            ys = [y for y in range(first, last + 1) if ld.year_code(y) == code]
+            texts = {table.get((wmi, y)) for y in ys}
+            if len(texts) == 1 and None not in texts:
+                found.setdefault(texts.pop(), {}).setdefault(wmi, set()).update(ys)
+    sections = []
+    for text, wmis in found.items():
+        by_years = {}
+        for wmi, ys in wmis.items():
+            by_years.setdefault(frozenset(ys), []).append(wmi)
+        for ys, group in by_years.items():
+            for product in ld.wmi_conditions(group):
+                named = sorted(w for w in group if all(w[p - 1] in chars for p, chars in product))
+                conditions = product + list(extra) + [(10, ld.codes(ys))]
+                sections.append(ld.Section(ld.header(base, conditions), notes(text, named, ys),
+                                           [(k, text) for k in keys_of(product)]))
+    return sections
+
+
 def gm_sections(base, table, notes, keys_of):
     """Sections giving the table's texts ({(WMI, year): text}): one per WMI
     product and model-year cycle, the WMIs that share a text and a year set
-    together. keys_of(product) gives the keys of a product's section."""
+    together (the BY_CODE WMIs by position 10 alone). keys_of(product) gives the
+    keys of a product's section."""
+    sections = by_code_sections(base, table, notes, keys_of)
     by_text = {}
     for (wmi, year), text in table.items():
-        by_text.setdefault(text, {}).setdefault(wmi, set()).add(year)
-    sections = []
+        if wmi not in BY_CODE:
+            by_text.setdefault(text, {}).setdefault(wmi, set()).add(year)
     for text, wmis in by_text.items():
         by_years = {}
         for wmi, ys in wmis.items():

@@ -20,7 +20,8 @@ for each element the matching pattern that fixes most positions):
     body       vPIC Body Class                              body (car layout) or BODY TYPE (trucks)
 
 Each difference is listed with its reason: a GM source that overrides vPIC (REASONS, with
-the source), a model that had ended (its last model year), or "unexplained". The figures
+the source), a model that had ended (its last model year), a model that a WMI abroad never
+had to GM's layout (GM_LAYOUT_MODELS), or "unexplained". The figures
 are the share of VINs, among those vPIC gives the element for, where the file agrees.
 
 remake.py runs it on the re-made text after the generators; by hand:
@@ -40,6 +41,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+import common_makers as cm  # noqa: E402
 import lookup_data as ld  # noqa: E402
 import trucks_vpic  # noqa: E402
 
@@ -390,6 +392,18 @@ def ended_reason(model, year, answer):
     return None
 
 
+def overlinked_reason(model, vin):
+    """Why the file names no model (or engine) where vPIC does: a WMI abroad that
+    vPIC links to GM's shared car schemas, whose other models its maker never
+    built to GM's layout (common_makers.GM_LAYOUT_MODELS)."""
+    only = cm.GM_LAYOUT_MODELS.get(vin[:3])
+    if only and model and model not in only:
+        return (f"not built under {vin[:3]}: vPIC links GM's shared car schemas to {vin[:3]}, whose cars of GM's "
+                f"layout are only the {', '.join(sorted(only))} (GM_LAYOUT_MODELS); its maker's own VINs keep their "
+                "own layout")
+    return None
+
+
 # GM sources that override vPIC: (element, test(ours, theirs, vin, year), reason).
 REASONS = [
     ("fuel", lambda o, a: o["rpo"].startswith("LUK") and o["fuel"] == "hybrid",
@@ -440,7 +454,7 @@ def reason_for(element, ours, theirs, vin, year, answer):
             if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
     model = theirs.get("model")
     if model and not ours.get("model"):
-        why = ended_reason(model, year, answer)
+        why = ended_reason(model, year, answer) or overlinked_reason(model, vin)
         if why:
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
@@ -469,7 +483,7 @@ def compare(made, decoded, names):
                 continue
             want = theirs[element]
             got = ours.get(element)
-            ended = ended_reason(theirs["model"], year, answer) is not None
+            ended = (ended_reason(theirs["model"], year, answer) or overlinked_reason(theirs["model"], vin)) is not None
             counts[element][1] += 1
             live[element][1] += not ended
             if got == want or (element == "model" and want in got) \
@@ -497,7 +511,7 @@ def check(text, vpic, decoder=None):
         decoded = decode_all([m[0] for m in made], path, decoder)
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
-               "agreement on all of them, and on those of models that had not ended"]
+               "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
     for e in ELEMENTS:
         agree, total = counts[e]
         a2, t2 = live[e]
