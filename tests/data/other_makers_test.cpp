@@ -97,6 +97,15 @@ constexpr MarketVin kMarketVins[] = {
     // model year 1998, whose position 10 its tables show only for 1997 and 1998, so
     // T (1996 in ISO's table) gives no year; GM owned Opel in every year T can be.
     {"W0L000058T2562926", "ドイツ", "オペル / ボクスホール (GM 傘下)", "オペル / ボクスホール", kMarket, "不明", "不明"},
+    // A 2011 Vauxhall Astra J 1.7 CDTi, UK registration FG11 YKC, a public repository's
+    // reference vehicle ("a real UK vehicle"): Opel's Astra J layout, whose position 10
+    // is the model year (R4: B 2011), GM's Vauxhall in 2011.
+    {"W0LPD6EGXBG121817", "ドイツ", "オペル / ボクスホール (GM 傘下)", "オペル / ボクスホール", kMarket, "2011年", "不明"},
+    // A 2014 Chevrolet Cruze exported from Korea, in an OBD tool's test notes in a public
+    // repository (KL1JF6889EK617029, odometer in km), with its check character computed
+    // by the North American rule: the real one is not (see the test below). A digit in
+    // position 7 with a model year of 2010 on: GM Korea's export layout.
+    {"KL1JF6882EK617029", "韓国", "GM 韓国 (旧 GM 大宇)", "シボレー (GM 韓国製)", kMarket, "2014年", "不明"},
     // Made from vPIC's patterns (serial 100001, check digit computed), not real: a
     // 6G1 of 2011 with PA in positions 4-5, which vPIC's shared Chevrolet car schema
     // of 2011 (linked to 6G1) files as a Cruze. Holden built no Cruze for GM's
@@ -223,6 +232,15 @@ TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFi
     }
 }
 
+// An export VIN whose maker did not compute its check character by the North
+// American rule is refused with the wrong-VIN message, as the README says.
+TEST(GmVinsOfOtherMarkets, WithoutTheNorthAmericanCheckCharacterAreRefused)
+{
+    ShippedForm shipped;
+    EXPECT_FALSE(shipped.enter("KL1JF6889EK617029"));
+    EXPECT_EQ(shipped.message(), kWrongVinMessage);
+}
+
 // The car lines that keep GM's layout under a WMI abroad: 6G1's Caprice police
 // car, which Holden built for the US (vPIC's 6G1 schemas of 2011-2013, MK), is
 // read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
@@ -242,7 +260,9 @@ TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
 // Orion; the same VIN with another plant is an Opel Automobile VIN of 2018, the
 // company PSA bought from GM. LSG with J in position 5 and K in 6 is vPIC's Trax
 // and Tracker schema for 3GN/KL7/LSG (2019), make Chevrolet. 2C1 of 2010 is linked
-// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet.
+// to GM's shared Chevrolet car schemas (PD the Cruze), make Chevrolet. 1G0 of 2010
+// with MG is vPIC's "Opel" of its Saturn schema for 1G8, W08 and 1G0: the Opel GT
+// GM built in Wilmington; the Ampera came in 2012.
 TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
 {
     struct Case {
@@ -253,6 +273,7 @@ TEST(GmVinsOfOtherMarkets, MakeAndMakerFollowThePositionsThatDecideThem)
         {"W0VF86E07JA100001", "オペル / ボクスホール", "オペル / ボクスホール"},
         {"LSG1JKEB3KS100001", "上海 GM (上海汽車・GM 合弁)", "シボレー (上海 GM 製: トラックス・トラッカー)"},
         {"2C1PD5EB0A1100001", "CAMI (GM カナダ)", "シボレー (CAMI 製)"},
+        {"1G0MG1AAXAF100001", "ゼネラルモーターズ (GM)", "オペル (GM 製: GT)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));

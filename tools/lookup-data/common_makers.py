@@ -83,8 +83,10 @@ GM_MAKERS = [
 # years without a row show nothing.
 GM_MAKES = [
     ("1G0 2G0", years(1981, 1986), "GMC トラック・バン (-1986)"),
-    ("1G0", years(2007, 2009), "オペル (GM 製: GT)"),
-    ("1G0", years(2010, 2039), "オペル (GM 米国製: アンペラ等)"),
+    # vPIC: the Opel GT (Roadster, and "Opel" on MG in the Saturn schema of 2010)
+    # under 1G0 to 2010, the Ampera from 2012 and the Ampera-e from 2017.
+    ("1G0", years(2007, 2010), "オペル (GM 製: GT)"),
+    ("1G0", years(2011, 2039), "オペル (GM 米国製: アンペラ等)"),
     ("1G1 2G1 3G1", ALL, "シボレー (乗用車)"),
     ("4G1 4G3", ALL, "シボレー (乗用車)"),
     ("1G2 2G2 3G2 4G2", ALL, "ポンティアック (乗用車)"),
