@@ -856,7 +856,7 @@ def fuel_text(decoded, line):
     extra = []
     if "E100" in (fuel + second).upper():
         extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
-    elif "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
+    elif "E85" in (fuel + second).upper() or "FLEX" in (fuel + second).upper() or "E85" in info:
         extra.append("E85 対応")
     if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
         extra.append("気筒休止")
