@@ -325,7 +325,9 @@ def vpic_facts(answer, names):
 
 
 def truck_vin(row):
-    return row.get("vin_system", "").startswith(("トラック", "MPV"))
+    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
+    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
+    return (row.get("vin") or "")[2:3] not in tuple("12345678")
 
 
 DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
@@ -431,6 +433,10 @@ REASONS = [
      and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
      "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
      "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
+    ("body", lambda o, a: o["body"] is None and a.get("Model") in ("Ampera", "Aura", "Sky", "Opel"),
+     "GM's line-ups: the Ampera is a five-door liftback, the Aura a four-door sedan, the Sky and the "
+     "Opel GT two-seat roadsters; the file names no body where vPIC's class (sedan, coupe, wagon) is "
+     "none of these (trucks.LETTER_CAR_BODIES)"),
 ]
 
 
