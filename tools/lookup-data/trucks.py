@@ -626,6 +626,14 @@ VAN_BODIES = {
     "Cargo Van": "カーゴバン", "Van": "バン", "Incomplete - Cutaway": "カッタウェイ (未完成車)",
     "Incomplete": "未完成車 (シャシ)", "Step Van / Walk-in Van": "ステップバン (ウォークイン)",
 }
+# The cars of LETTER_CARS, read in this layout's sections: each was built in one body
+# (GM's line-ups: the Aura and CT6 sedans, the Sky and the Opel GT roadsters), taken where
+# vPIC's class for the positions is that body (its shared body-code schema of 2010 also
+# gives an Aura code 1 a coupe). The Ampera's is left alone: vPIC files the five-door
+# hatchback as a sedan.
+LETTER_CAR_BODIES = {"Aura": "Sedan/Saloon", "CT6": "Sedan/Saloon", "Sky": "Convertible/Cabriolet",
+                     "Opel": "Convertible/Cabriolet"}
+LETTER_CAR_TEXT = {"Sedan/Saloon": "セダン", "Convertible/Cabriolet": "コンバーチブル (ロードスター)"}
 # The cab where the filed trim names it (vPIC's copy has no Cab Type patterns).
 CAB_TRIMS = [(re.compile(r"\bCrew Cab\b"), "クルーキャブ"), (re.compile(r"\bExtended Cab\b"), "エクステンデッドキャブ"),
              (re.compile(r"\bDouble Cab\b"), "ダブルキャブ"), (re.compile(r"\bRegular Cab\b"), "レギュラーキャブ")]
@@ -654,6 +662,11 @@ def body_text(decoded):
         return CHASSIS_CABS.get(body)
     if model in COACH_MODELS:
         return COACH_BODIES.get(body)
+    if model in LETTER_CAR_BODIES:
+        if body != LETTER_CAR_BODIES[model]:
+            return None
+        text = LETTER_CAR_TEXT[body]
+        return f"{doors}ドア {text}" if doors in ("2", "4") else text
     if model == "HHR":
         return "SUV・MPV" if body in ("", SUV_CLASS) else None
     if model in VAN_MODELS:

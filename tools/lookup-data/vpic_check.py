@@ -325,7 +325,12 @@ def vpic_facts(answer, names):
 
 
 def truck_vin(row):
-    return row.get("vin_system", "").startswith(("トラック", "MPV"))
+    """True for a VIN read in the truck layout's sections (VIN system 2), whose body is in
+    BODY TYPE; the car layout (VIN system 1, MPVs with a digit in position 3 too) keeps it
+    in BODY(GM) STYLE."""
+    import common
+    system2 = {text for wmis, years, key, text in common.LAYOUTS if key == "2"} | {common.T_TRUCKS, common.T_TRUCKS10}
+    return row.get("vin_system", "") in system2
 
 
 DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
@@ -359,7 +364,7 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make")}
+            "cylinders_text": cyl_text, "make": row.get("make"), "vin_system": row.get("vin_system", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -459,6 +464,12 @@ def reason_for(element, ours, theirs, vin, year, answer):
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
         return "vPIC files no displacement for the code here (no whole engine); the file names no engine"
+    if element == "body" and ours.get("body") is None:
+        import trucks
+        if truck_vin(ours) and trucks.body_text(answer) is None:
+            return (f"vPIC's class \"{answer.get('Body Class')}\" is not a body GM built the {answer.get('Model')} "
+                    "in, or not one the file names (trucks.body_text checks it against the model); the file "
+                    "shows the restraint alone")
     if vin[:3] in ISUZU_LAYOUT:
         return ("the file does not read Isuzu's layout of these WMIs (no rule for position 7, so position "
                 "10's A is 1980 or 2010: common.HEAVY, common.LAYOUTS)")
