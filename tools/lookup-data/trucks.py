@@ -607,12 +607,22 @@ PICKUP_MODELS = {
     "Colorado", "Canyon", "Hummer EV Pickup", "H3T",
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
-# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE) take the body vPIC
-# files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
+# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE: limousines, hearses,
+# armoured cars) take the body vPIC files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
 # names that class, without doors (its panel van has two, the wagon four).
-COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine"}
+COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine", "Hearse", "Funeral Coach"}
+# The four-door pickups that vPIC files as sport utility trucks: the Escalade EXT, the
+# Avalanche, the H2 SUT and the H3T (filed under H3 too).
+SUT_MODELS = {"Escalade", "Avalanche", "H2", "H3", "H3T"}
+# The cars of LETTER_CARS, in the bodies GM built them in: the Aura and the CT6 are sedans,
+# the Ampera-e a hatchback. vPIC's other classes for them are not taken (the 2010 filing's
+# Aura wagon; the Ampera, a five-door liftback filed as a sedan; the Sky and the Opel GT,
+# roadsters filed as coupes).
+LETTER_CAR_BODIES = {"Aura": {"Sedan/Saloon": "セダン"}, "CT6": {"Sedan/Saloon": "セダン"},
+                     "Ampera-e": {"Hatchback/Liftback/Notchback": "ハッチバック"}}
 COACH_BODIES = {"Limousine": "リムジン", "Sedan/Saloon": "セダン", "Wagon": "ワゴン",
-                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)"}
+                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)",
+                "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)": "SUV (リムジン)"}
 SUV_CLASS = "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)"
 SUT_CLASS = "Sport Utility Truck (SUT)"
 CHASSIS_CABS = {
@@ -626,14 +636,6 @@ VAN_BODIES = {
     "Cargo Van": "カーゴバン", "Van": "バン", "Incomplete - Cutaway": "カッタウェイ (未完成車)",
     "Incomplete": "未完成車 (シャシ)", "Step Van / Walk-in Van": "ステップバン (ウォークイン)",
 }
-# The cars of LETTER_CARS, read in this layout's sections: each was built in one body
-# (GM's line-ups: the Aura and CT6 sedans, the Sky and the Opel GT roadsters), taken where
-# vPIC's class for the positions is that body (its shared body-code schema of 2010 also
-# gives an Aura code 1 a coupe). The Ampera's is left alone: vPIC files the five-door
-# hatchback as a sedan.
-LETTER_CAR_BODIES = {"Aura": "Sedan/Saloon", "CT6": "Sedan/Saloon", "Sky": "Convertible/Cabriolet",
-                     "Opel": "Convertible/Cabriolet"}
-LETTER_CAR_TEXT = {"Sedan/Saloon": "セダン", "Convertible/Cabriolet": "コンバーチブル (ロードスター)"}
 # The cab where the filed trim names it (vPIC's copy has no Cab Type patterns).
 CAB_TRIMS = [(re.compile(r"\bCrew Cab\b"), "クルーキャブ"), (re.compile(r"\bExtended Cab\b"), "エクステンデッドキャブ"),
              (re.compile(r"\bDouble Cab\b"), "ダブルキャブ"), (re.compile(r"\bRegular Cab\b"), "レギュラーキャブ")]
@@ -645,8 +647,14 @@ def body_text(decoded):
     body = (decoded.get("Body Class") or "").strip()
     doors = (decoded.get("Doors") or "").strip()
     names = " ".join(decoded.get(e, "") for e in ("Series", "Trim"))
-    if body == SUT_CLASS and model in ("Escalade", "Avalanche") or model == "Avalanche" and not body:
-        return "SUT (荷台付き SUV, 4ドア)"  # the Escalade EXT and the Avalanche
+    if model in SUT_MODELS:
+        # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
+        if body == SUT_CLASS or model == "Avalanche" and not body:
+            return "SUT (荷台付き SUV, 4ドア)"
+        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+    if model in LETTER_CAR_BODIES:
+        text = LETTER_CAR_BODIES[model].get(body)
+        return f"{doors}ドア {text}" if text and doors in ("2", "4") else text
     if model in SUV_MODELS:
         if body in ("", SUV_CLASS):
             return "SUV (4ドア)"
@@ -662,11 +670,6 @@ def body_text(decoded):
         return CHASSIS_CABS.get(body)
     if model in COACH_MODELS:
         return COACH_BODIES.get(body)
-    if model in LETTER_CAR_BODIES:
-        if body != LETTER_CAR_BODIES[model]:
-            return None
-        text = LETTER_CAR_TEXT[body]
-        return f"{doors}ドア {text}" if doors in ("2", "4") else text
     if model == "HHR":
         return "SUV・MPV" if body in ("", SUV_CLASS) else None
     if model in VAN_MODELS:

@@ -325,12 +325,9 @@ def vpic_facts(answer, names):
 
 
 def truck_vin(row):
-    """True for a VIN read in the truck layout's sections (VIN system 2), whose body is in
-    BODY TYPE; the car layout (VIN system 1, MPVs with a digit in position 3 too) keeps it
-    in BODY(GM) STYLE."""
-    import common
-    system2 = {text for wmis, years, key, text in common.LAYOUTS if key == "2"} | {common.T_TRUCKS, common.T_TRUCKS10}
-    return row.get("vin_system", "") in system2
+    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
+    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
+    return (row.get("vin") or "")[2:3] not in tuple("12345678")
 
 
 DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
@@ -364,7 +361,7 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make"), "vin_system": row.get("vin_system", "")}
+            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -436,6 +433,10 @@ REASONS = [
      and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
      "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
      "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
+    ("body", lambda o, a: o["body"] is None and a.get("Model") in ("Ampera", "Aura", "Sky", "Opel"),
+     "GM's line-ups: the Ampera is a five-door liftback, the Aura a four-door sedan, the Sky and the "
+     "Opel GT two-seat roadsters; the file names no body where vPIC's class (sedan, coupe, wagon) is "
+     "none of these (trucks.LETTER_CAR_BODIES)"),
 ]
 
 
