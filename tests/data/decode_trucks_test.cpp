@@ -432,8 +432,9 @@ TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
 // patterns of their WMI and year (check digits computed): a 2012 Avalanche and a 2010
 // Hummer H2 filed as sport utility trucks, a 2021 Silverado 3500 chassis cab with one
 // and with two rows (position 4 3 and 4), a 2021 Express cutaway, a 2011 Cadillac
-// hearse on the commercial chassis; and a 2021 Silverado 1500 with a position 7
-// letter no filing names, which still shows its body.
+// hearse on the commercial chassis; a 2021 Silverado 1500 with a position 7 letter no
+// filing names, which still shows its body; and a 2010 Opel GT from 1G0, a roadster
+// that vPIC files as a coupe (no body shown), whose airbag-delete code is said so.
 TEST(RealGmTruckVins, BodyTypeNamesTheBodyBeforeTheRestraint)
 {
     struct Case {
@@ -448,6 +449,7 @@ TEST(RealGmTruckVins, BodyTypeNamesTheBodyBeforeTheRestraint)
         {"1GB0GRFG6M1100001", "カッタウェイ (未完成車)・拘束装置: カーテン エアバッグ (AK5/ASF)"},
         {"1GE8K8E31B9100001", "コマーシャル シャシ (未完成車)"},
         {"1GCPYFZD5MZ100001", "ピックアップ (4ドア)"},
+        {"1G0MG1AAXAF100001", "拘束装置: 手動ベルト (エアバッグなし)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));
