@@ -9,7 +9,8 @@
 //   the VIN is right, and shows the wrong-VIN message otherwise;
 // - a decoding shows characters 12 to 17 unchanged as the sequential number;
 // - the copy button is enabled from the first decoding attempt on;
-// - the copy text is caption and value line by line, starting with the VIN.
+// - the copy text is caption and value line by line, starting with the VIN the
+//   shown values were decoded from, or the input field's text when none are shown.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -138,6 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordingHost host;
     TMainForm form(host, [&] { return lookupPath; });
     bool attempted = false; // a decoding was attempted: the copy button is enabled
+    std::string shownVin;   // the VIN the value fields show the meanings of; empty for none
 
     const auto enter = [&] {
         const std::string vin = form.text(Field::EditVIN);
@@ -148,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         }
         const bool pass = wouldPass(vin);
+        shownVin.clear(); // a failed attempt clears the values; a decoding sets them below
         if (!pass) {
             require(host.messages.size() == before + 1 && host.messages.back() == kWrongVinMessage);
             return;
@@ -158,6 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return;
         }
         require(host.messages.size() == before);
+        shownVin = vin;
         const std::vector<std::string_view> characters = splitCharacters(vin);
         std::string serial;
         for (std::size_t i = 11; i < characters.size(); ++i)
@@ -205,7 +209,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkInputField(form);
         require(form.isButClipEnabled() == attempted);
         const std::string copy = form.copyText();
-        const std::string firstLine = "VIN（17digit）:" + form.text(Field::EditVIN) + "\r\n";
+        const std::string firstLine =
+            "VIN（17digit）:" + (shownVin.empty() ? form.text(Field::EditVIN) : shownVin) + "\r\n";
         require(copy.starts_with(firstLine) && copy.ends_with("\r\n"));
     }
 

@@ -157,50 +157,51 @@ constexpr TruckVin kTruckVins[] = {
      "4ドア ユーティリティ", "LNJ", "3.4L (204)", "V6", "SFI", "GM (上海 GM 製, 中国)"},
     // 2010-2026 (GM's layout of these years: 4 GVWR with cab or body, 5 line and drive, 6
     // series and trim, 7 restraint system, 8 engine, as vPIC's schemas of the WMI and
-    // year file them). Issue 14: a 2021 Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022
-    // Equinox (1.5 L four).
+    // year file them). BODY TYPE shows the body that vPIC's Body Class and Doors give for
+    // positions 4 to 6 where it fits the model, then the restraint code. Issue 14: a 2021
+    // Silverado 1500 (5.3 L V8), a 2014 SRX and a 2022 Equinox (1.5 L four).
     {"1GCPYFED0MZ278517", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (Trail Boss - LT)",
-     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "直噴", "GM"},
     {"3GYFNEE37ES675267", "5,001-6,000 lbs\n油圧ブレーキ\nSRX (AWD)", "Luxury",
-     "拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
+     "SUV (4ドア)・拘束装置: 手動ベルト (AY0)", "LFX", "3.6L", "V6", "ガソリン (E85 対応)", "GM"},
     {"2GNAXNEV8N6128817", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス (前輪駆動)", "Premier (1LZ)",
-     "拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: カーテン エアバッグ (AY0/AYC)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     // The drive by GM's series letter (position 6): the crossovers' two runs of trims, the
     // first front drive, the second AWD. badvin.com listings that state the drive: 2019
     // Terrain Denali 2.0 L turbo FWD and SLT 1.5 L turbo AWD (issue 18's examples), 2021
     // Terrain SLE 1.5 L turbo "2 wheel drive - front", 2021 Equinox LT 1.5 L turbo AWD.
     {"3GKALSEX1KL102754", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (前輪駆動)", "Denali",
-     "不明", "LTG", "2.0L", "I4", "ガソリン ターボ", "GM"},
+     "SUV (4ドア)", "LTG", "2.0L", "I4", "ガソリン ターボ", "GM"},
     {"3GKALVEV6KL320866", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (AWD)", "SLT",
-     "不明", "LYX", "1.5L", "I4", "ガソリン ターボ", "GM"},
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "ガソリン ターボ", "GM"},
     {"3GKALMEV2ML321977", "4,001-5,000 lbs\n油圧ブレーキ\nテレイン (前輪駆動)", "SLE",
-     "不明", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"3GNAXUEV4MS103262", "4,001-5,000 lbs\n油圧ブレーキ\nエクイノックス (AWD)", "LT (1LT)",
-     "不明", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)", "LYX", "1.5L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     // Issue 18's 2013 Equinox 2LT AWD: the Equinox of 2010-2017 files each trim under two
     // letters too, but nothing public tells which is which drive, so the line is the model.
     {"2GNFLNEK4D6150464", "5,001-6,000 lbs\n油圧ブレーキ\nエクイノックス", "2LT",
-     "不明", "LEA", "2.4L", "I4", "ガソリン (E85 対応)", "GM"},
+     "SUV (4ドア)", "LEA", "2.4L", "I4", "ガソリン (E85 対応)", "GM"},
     // Used-vehicle listings on badvin.com (the page of each VIN states year, model, engine
     // and drive): 2021 Tahoe 6.2 L V8 4WD, 2023 Tahoe 5.3 L V8 4WD, 2021 Yukon XL 6.2 L
     // 4WD; 2019 Sierra 1500 AT4 6.2 L V8 4WD, 2020 Sierra 3500HD and 2022 Sierra 3500
     // Duramax diesel 4WD, 2019 Sierra 1500 2.7 L four 4WD, 2022 Sierra 3500 diesel 4WD.
     {"1GNSKTKL1MR406275", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "High Country",
-     "拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"1GNSKPKD4PR477782", "7,001-8,000 lbs\n油圧ブレーキ\nタホ (4WD)", "Z71",
-     "拘束装置: 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYQ)", "L84", "5.3L", "V8", "直噴 (気筒休止)", "GM"},
     {"1GKS2JKL3MR233554", "7,001-8,000 lbs\n油圧ブレーキ\nユーコン XL (4WD)", "Denali",
-     "拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・カーテン エアバッグ (AYQ)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"3GTP9EEL8KG297425", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (AT4)",
-     "不明", "L87", "6.2L", "V8", "ガソリン", "GM"},
+     "ピックアップ (4ドア)", "L87", "6.2L", "V8", "ガソリン", "GM"},
     {"1GT49WEY2LF145812", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "3500 (Denali)",
-     "不明", "L5P", "6.6L", "V8", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ (4ドア)", "L5P", "6.6L", "V8", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
     {"1GT49VEYXNF270098", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (AT4)",
-     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
     {"1GTR9BEK0KZ339584", "6,001-7,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "1500 (SLE)",
-     "不明", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GT49WEYXNF144927", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ HD (4WD)", "3500 (Denali)",
-     "拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L5P", "6.6L", "V8", "ディーゼル 直噴 ターボ", "GM (デュラマックス ディーゼル)"},
     // badvin.com listings: 2019 Express 6.0 L V8 flex-fuel rear drive, 2023 Express cargo
     // 4.3 L V6 rear drive; 2022 Colorado 3.6 L V6 4WD and four-cylinder rear drive, 2023
     // Colorado 2.7 L four 4WD; Acadias of 2024 (2.5 L turbo four, front drive), 2023 (2.0 L
@@ -208,53 +209,70 @@ constexpr TruckVin kTruckVins[] = {
     // of 2017-2023 name the drive (vPIC's 2018 filing names it for each letter: K SLE front
     // drive, R SLE and U SLT AWD); the 2024 filing's letters do not, so its line is the model.
     {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT エクステンデッド)",
-     "拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
+     "乗用バン・拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
     {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
-     "拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
+     "カーゴバン・拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGTDEN1N1104225", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "Z71",
-     "拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGSBEA6N1127603", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (後輪駆動)", "ワークトラック",
-     "拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
     {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
-     "拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
-     "拘束装置: 前席センター エアバッグ (AYQ)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター・前席サイド・カーテン エアバッグ (ASD)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
     {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLE",
-     "拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKKNKLA1LZ240365", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (前輪駆動)", "SLE",
-     "拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ", "LCV", "2.5L", "I4", "ガソリン (E85 対応)", "GM"},
     {"1GKKNULS6PZ252294", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLT",
-     "拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LGX", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     // 2025 Blazer EVs of dealer listings, quoted with the drive of each (FWD, AWD, RWD and the
     // SS, AWD) in a public repository's EV-data tests: the drive unit of position 8 names the
     // drive, as vPIC's Other Engine Info files it (M "FWD", J "FWD, EAWD", K "RWD", L "RWD, PAWD").
-    {"3GNKDBRM0SS254972", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (前輪駆動)", "LT",
-     "拘束装置: 手動ベルト (AYD)", "X0B", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"3GNKD1RJ3SS153232", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (AWD)", "RS",
-     "拘束装置: 手動ベルト (AYD)", "X0C", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"3GNKDHRK7SS178250", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (後輪駆動)", "RS",
-     "拘束装置: 手動ベルト (AYD)", "X0D", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"3GNKDERL7SS254220", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー (AWD)", "SS",
-     "拘束装置: 手動ベルト (AYD)", "X0E", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDBRM0SS254972", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV (前輪駆動)", "LT",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0B", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKD1RJ3SS153232", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV (AWD)", "RS",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0C", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDHRK7SS178250", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV (後輪駆動)", "RS",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0D", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDERL7SS254220", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV (AWD)", "SS",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0E", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     // Live listings in the same repository's tests: a 2026 Sierra EV AT4 and a 2025 Sierra EV
     // Max Range, a 2026 Hummer EV pickup 3X and a 2026 Hummer EV SUV 3X. Every drive unit of
     // these is filed "EAWD, 2-MOTOR" or "3-MOTOR": GM's e4WD.
-    {"1GT4EVEL0TU417635", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "AT4 24",
-     "拘束装置: 手動ベルト (AYH)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
-    {"1GT40LEL3SU408686", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ (4WD)", "Denali",
-     "拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT4EVEL0TU417635", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ EV (4WD)", "AT4 24",
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT40LEL3SU408686", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ EV (4WD)", "Denali",
+     "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     {"1GT4EDDA2TU600125", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ (4WD)", "3X",
-     "拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     {"1GKTERDC3TU604974", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)", "3X",
-     "拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+     "SUV (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
     {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",
-     "拘束装置: 手動ベルト (AY0)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
+     "ピックアップ・拘束装置: 手動ベルト (AY0)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"3GCUYEED1MG203631", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (RST)",
-     "拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "ガソリン", "GM"},
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "L84", "5.3L", "V8", "ガソリン", "GM"},
     {"3GCUYGET7LG275080", "7,001-8,000 lbs\n油圧ブレーキ\nシルバラード (4WD)", "1500 (LTZ)",
-     "不明", "LM2", "3.0L", "I6", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+     "ピックアップ (4ドア)", "LM2", "3.0L", "I6", "ディーゼル ターボ", "GM (デュラマックス ディーゼル)"},
+    // EVs under their own names, not their engined namesakes': VINs of live dealer listings
+    // quoted in the tests of a public EV range data set (model, year and trim stated
+    // there), and a 2026 Equinox EV LT in a dealer's inventory address
+    // (morristownchevrolet.com). A 2024 Blazer EV, a 2024 and a 2025 Sierra EV
+    // Denali, a 2026 Hummer EV pickup 2X and a 2024 Hummer EV SUV 3X.
+    {"3GN7DNRP2TS109533", "6,001-7,000 lbs\n油圧ブレーキ\nエクイノックス EV (前輪駆動)", "LT 2 PDE",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYD)", "X0B", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"3GNKDBRJ0RS212608", "6,001-7,000 lbs\n油圧ブレーキ\nブレイザー EV (AWD)", "2LT",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AYX)", "X0C", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT401EL1RU401931", "10,001-14,000 lbs\n油圧ブレーキ\nシエラ EV (4WD)", "Denali",
+     "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETN", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT10MED2SU412715", "9,001-10,000 lbs\n油圧ブレーキ\nシエラ EV (4WD)", "Denali",
+     "ピックアップ・拘束装置: 手動ベルト (AYH)", "XRJ + ETI", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GT4EADD4TU602693", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV ピックアップ (4WD)", "3VL 2X",
+     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    {"1GKB0RDC9RU100285", "9,001-10,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)", "3X",
+     "SUV (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL + ETJ", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
 };
 // clang-format on
 

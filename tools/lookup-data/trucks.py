@@ -29,9 +29,11 @@ Sources:
    S/T, G/H, R/V and the like, as the 1981-2009 tables and GM's VIN tables give them) and
    from the series and trim names of the filings (FWD, AWD, 4WD, 2WD).
  - Model years 2010-2026, every position: vPIC's schemas of the WMI and year (GVWR and
-   brakes in 4_1 and 4_2, model and drive in 5, series and trim in 6B, the restraint
-   system in 7B, where GM's layout of these years puts it, the engine or electric drive
-   in 8B_1 to 8B_6).
+   brakes in 4_1 and 4_2, model and drive in 5 (an EV that shares its name with an engined
+   model named as the EV where the VIN's engine code is the electric drive), series and
+   trim in 6B, in 7B the body (Body Class and Doors, checked against the model) followed by
+   the restraint system, which GM's layout of these years puts in position 7, the engine or
+   electric drive in 8B_1 to 8B_6).
 The WMIs: those of lookup_data.GM_WMIS whose third character makes the VIN a truck VIN and
 which vPIC files as trucks, MPVs, buses or incomplete vehicles of GM's truck schemas (see
 old_wmis and new_wmis). Position 7's rule binds GM's heavy trucks too: every 2010-2026
@@ -496,6 +498,13 @@ def drive_of(model, line, decoded):
     return LINE_DRIVE.get((model, line))
 
 
+# Models of 2010 on that GM builds both with engines and as EVs under the same name in
+# vPIC's Model (the Silverado EV, Sierra EV, Blazer EV and Equinox EV): the VIN's electric
+# drive code (vPIC's Fuel Type - Primary "Electric" for position 8) names the EV.
+EV_NAMESAKES = {"Silverado": "シルバラード EV", "Sierra": "シエラ EV", "Blazer": "ブレイザー EV",
+                "Equinox": "エクイノックス EV"}
+
+
 def model_text(old_drive, year=None):
     def text(decoded, line):
         model = decoded.get("Model")
@@ -507,6 +516,12 @@ def model_text(old_drive, year=None):
         if drive is None and old_drive:
             drive = old_drive(line)
         name = MODELS[model]
+        if model in EV_NAMESAKES and not old_drive:
+            fuel = decoded.get("Fuel Type - Primary")
+            if not fuel:
+                return None  # the engine code is not filed: it does not tell which one
+            if fuel == "Electric":
+                name = EV_NAMESAKES[model]
         if not drive:
             return name
         if name.endswith(")"):
@@ -572,7 +587,141 @@ def restraint_text(decoded, line):
     text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
     if rpo:
         text += " (" + "/".join(rpo) + ")"
-    return text if width(text) <= 320 else None
+    return text if width(text) <= BODY_WIDTH else None
+
+
+# The body of a 2010-2026 truck, SUV or van: vPIC's Body Class for the VIN's own positions,
+# taken only where it fits the model the same positions give (a Tahoe filed as a pickup
+# would show nothing). GM builds each of these models in these bodies only (GM's line-ups
+# of 2010-2026); every SUV of them has four doors, so the model alone gives an SUV's body
+# where the filing has no Body Class for the positions.
+SUV_MODELS = {
+    "Acadia", "Blazer", "Captiva Sport", "Enclave", "Encore", "Envision", "Equinox", "Escalade",
+    "Escalade ESV", "Escalade IQ", "Escalade IQL", "H3", "Hummer EV SUV", "Lyriq", "Optiq", "Outlook",
+    "SRX", "Suburban", "Tahoe", "Terrain", "Trailblazer", "Traverse", "Traverse Limited", "Trax", "Vistiq",
+    "Vue", "XT4", "XT5", "XT6", "Yukon", "Yukon XL", "Prologue", "ZDX", "Torrent", "Suburban HD",
+    "Tracker", "9-4x",
+}
+PICKUP_MODELS = {
+    "Silverado", "Silverado HD", "Silverado LD", "Silverado LTD", "Sierra", "Sierra HD", "Sierra Limited",
+    "Colorado", "Canyon", "Hummer EV Pickup", "H3T",
+}
+VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
+# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE) take the body vPIC
+# files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
+# names that class, without doors (its panel van has two, the wagon four).
+COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine"}
+COACH_BODIES = {"Limousine": "リムジン", "Sedan/Saloon": "セダン", "Wagon": "ワゴン",
+                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)"}
+SUV_CLASS = "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)"
+SUT_CLASS = "Sport Utility Truck (SUT)"
+CHASSIS_CABS = {
+    "Incomplete - Chassis Cab (Single Cab)": "キャブシャシ (シングルキャブ)",
+    "Incomplete - Chassis Cab (Double Cab)": "キャブシャシ (ダブルキャブ)",
+    "Incomplete - Chassis Cab (Number of Cab Unknown)": "キャブシャシ",
+    "Incomplete": "未完成車 (シャシ)",
+    "Incomplete - Motor Home Chassis": "モーターホーム用シャシ",
+}
+VAN_BODIES = {
+    "Cargo Van": "カーゴバン", "Van": "バン", "Incomplete - Cutaway": "カッタウェイ (未完成車)",
+    "Incomplete": "未完成車 (シャシ)", "Step Van / Walk-in Van": "ステップバン (ウォークイン)",
+}
+# The cab where the filed trim names it (vPIC's copy has no Cab Type patterns).
+CAB_TRIMS = [(re.compile(r"\bCrew Cab\b"), "クルーキャブ"), (re.compile(r"\bExtended Cab\b"), "エクステンデッドキャブ"),
+             (re.compile(r"\bDouble Cab\b"), "ダブルキャブ"), (re.compile(r"\bRegular Cab\b"), "レギュラーキャブ")]
+
+
+def body_text(decoded):
+    """The body in Japanese, or None where the VIN's positions do not give it."""
+    model = decoded.get("Model")
+    body = (decoded.get("Body Class") or "").strip()
+    doors = (decoded.get("Doors") or "").strip()
+    names = " ".join(decoded.get(e, "") for e in ("Series", "Trim"))
+    if body == SUT_CLASS and model in ("Escalade", "Avalanche") or model == "Avalanche" and not body:
+        return "SUT (荷台付き SUV, 4ドア)"  # the Escalade EXT and the Avalanche
+    if model in SUV_MODELS:
+        if body in ("", SUV_CLASS):
+            return "SUV (4ドア)"
+        return None
+    if model in PICKUP_MODELS:
+        if body == "Pickup":
+            cabs = {jp for rx, jp in CAB_TRIMS if rx.search(names)}
+            if len(cabs) == 1:
+                return f"ピックアップ ({cabs.pop()})"
+            if cabs:
+                return None
+            return f"ピックアップ ({doors}ドア)" if doors in ("2", "4") else "ピックアップ"
+        return CHASSIS_CABS.get(body)
+    if model in COACH_MODELS:
+        return COACH_BODIES.get(body)
+    if model == "HHR":
+        return "SUV・MPV" if body in ("", SUV_CLASS) else None
+    if model in VAN_MODELS:
+        text = VAN_BODIES.get(body)
+        if text == "バン":
+            if re.search(r"\bPassenger\b", names):
+                return "乗用バン"
+            if re.search(r"\bCargo\b", names):
+                return "カーゴバン"
+        return text
+    return None
+
+
+# Label_7C is a memo of two lines of 345 px; the rough width below leaves room for where
+# the lines break (the fit test measures each value with the window's font).
+BODY_WIDTH = 600
+BODY_ELEMENTS = ("Body Class", "Doors", "Series", "Trim")
+RESTRAINT_ELEMENTS = ("Other Restraint System Info",)
+NOTHING = "\0"  # a combination of positions for which the filing gives no text
+
+
+def body_restraint_text(body, restraint):
+    """Position 7's field: the body first, then the restraint code, on one line that the
+    memo wraps; the body alone where both do not fit."""
+    if body and restraint:
+        both = f"{body}・{restraint}"
+        return both if width(both) <= BODY_WIDTH else body
+    return body or restraint
+
+
+def meet(a, b):
+    """The conditions that hold where both a and b hold, or None where none can."""
+    out = dict(a)
+    for p, chars in b.items():
+        if p in out:
+            out[p] = ld.vin_order(set(out[p]) & set(chars))
+            if not out[p]:
+                return None
+        else:
+            out[p] = chars
+    return out
+
+
+def body_restraint_rows(f):
+    """Section 7B's rows of one filing: the body (which the positions around position 7
+    decide) and the restraint code (position 7, sometimes with others) worked out apart,
+    then met: each row holds a combination of positions on which both are decided, for
+    every letter of position 7 (the body does not depend on it). A combination on which a
+    filed model gets no body or no restraint code shows the other alone (NOTHING stands
+    for the missing one); combinations of no filed model are nothing filed."""
+    def either(text):
+        return lambda d: text(d) or (NOTHING if d.get("Model") else None)
+    bodies = collections.defaultdict(list)
+    for cond, c, value, src in f.table(7, BODY_ELEMENTS, either(body_text), every=ld.LETTERS):
+        bodies[c].append((cond, value, src))
+    restraints = collections.defaultdict(list)
+    for cond, c, value, src in f.table(7, RESTRAINT_ELEMENTS, either(lambda d: restraint_text(d, None))):
+        restraints[c].append((cond, value, src))
+    out = []
+    for c in ld.vin_order(set(bodies) | set(restraints)):
+        for b_cond, body, b_src in bodies[c] or [({}, NOTHING, frozenset())]:
+            for r_cond, restraint, r_src in restraints[c] or [({}, NOTHING, frozenset())]:
+                cond = meet(b_cond, r_cond)
+                text = body_restraint_text(body.strip(NOTHING), restraint.strip(NOTHING))
+                if cond is not None and text:
+                    src = (b_src if body != NOTHING else frozenset()) | (r_src if restraint != NOTHING else frozenset())
+                    out.append((cond, c, text, frozenset(src)))
+    return out
 
 
 def gvwr_text(decoded, line):
@@ -762,7 +911,7 @@ NEW_SECTIONS = [  # section, key position, vPIC elements, text, what it shows
      "GVWR range"),
     ("4_2", 4, ("Brake System Type",), brake_text, "brake system"),
     ("6B", 6, ("Series", "Trim"), series_text, "series and trim"),
-    ("7B", 7, ("Other Restraint System Info",), restraint_text, "restraint system"),
+    ("7B", 7, BODY_ELEMENTS + RESTRAINT_ELEMENTS, None, "body and restraint system"),
     ("8B_1", 8, ("Engine Model", "Fuel Type - Primary", "Fuel Type - Secondary"), rpo_text,
      "engine RPO code, or the drive units"),
     ("8B_2", 8, ("Displacement (L)", "Fuel Type - Primary", "Fuel Type - Secondary"), displacement_text, "displacement"),
@@ -1055,6 +1204,9 @@ def derived(patterns, wmis, yrs, section_specs, old):
                     t = text
                     f = patterns.filing(wmi, year)
                     elems = elements
+                if base == "7B":
+                    per[(wmi, year)] = body_restraint_rows(f)
+                    continue
                 if base.startswith("8B"):
                     f = engine_first(f)
                 rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
@@ -1063,8 +1215,9 @@ def derived(patterns, wmis, yrs, section_specs, old):
     return out
 
 
-def model_spec():
-    return ("5", 5, MODEL_ELEMENTS, None, "model and drive")
+def model_spec(old=False):
+    # 2010 on, the electric drive code (position 8) tells an EV from its namesake.
+    return ("5", 5, MODEL_ELEMENTS if old else MODEL_ELEMENTS + ("Fuel Type - Primary",), None, "model and drive")
 
 
 def check_drive_letters(patterns, wmis):
@@ -1123,7 +1276,7 @@ def generate(text, vpic):
     generated = collections.defaultdict(list)
 
     def vpic_sections(wmis, yrs, old):
-        specs = [model_spec()] + ([] if old else NEW_SECTIONS)
+        specs = [model_spec(old)] + ([] if old else NEW_SECTIONS)
         for base, (tables, what) in derived(patterns, wmis, yrs, specs, old).items():
             def note(ws, ys, cond, used, what=what):
                 where = "".join(f", position {p} {c}" for p, c in sorted(cond.items()) if p != 7)
@@ -1164,10 +1317,12 @@ PLAIN_NOTES = {
     "6B": "Character 6 of a truck or MPV: series (nominal payload class; from 2010 series and "
           "trim as GM filed them). Sources: G1 (2002 Sierra 1 2 6; 1999 Venture 0), B1 (vPIC GM "
           "series schemas 1981-2026), C1 (4 half ton heavy duty and 9 incomplete, less certain).",
-    "7B": "Character 7 of a truck or MPV: body type (cab and doors) in 1981-2009; in 2010-2026 "
-          "GM's position 7 is the restraint system, shown here under the same caption. Sources: "
-          "G1 (2002 Sierra 3 4 9; 1999 Venture 6 3), B1 (vPIC GM body type schemas 1981-2009, "
-          "restraint schemas 2010-2026), C1 (a GM truck code list: 2 forward control).",
+    "7B": "Character 7 of a truck or MPV: body type (cab and doors) in 1981-2009. In 2010-2026 "
+          "GM's position 7 is the restraint system; the field shows the body first (vPIC's Body "
+          "Class and Doors for positions 4 to 6, taken only where they fit the model the same "
+          "positions give), then the restraint code. Sources: G1 (2002 Sierra 3 4 9; 1999 Venture "
+          "6 3), B1 (vPIC GM body type schemas 1981-2009; body class, doors and restraint schemas "
+          "2010-2026), C1 (a GM truck code list: 2 forward control).",
     "8B_1": "Character 8 of a truck or MPV: engine, RPO code (the drive units of an electric "
             "vehicle). Sections 8B_1 to 8B_6 describe the same engine. GM gives a truck engine "
             "one character per model year across its truck lines, so the model year decides a "

@@ -95,72 +95,89 @@ class Filing:
         schemas of one model."""
         return [p for p in self.patterns if p[1] in elements or p[1] == "Model"]
 
-    def table(self, key, elements, text, max_depth=3):
+    def table(self, key, elements, text, max_depth=3, every=None):
         """[(further conditions {position: chars}, key character, text, schema names)]: for each character
         of position `key` that some pattern names, the text `text(decoded)` gives, and the
-        other positions it depends on. decoded: {element: value} of the patterns that match."""
+        other positions it depends on. decoded: {element: value} of the patterns that match.
+        every: characters of `key` to answer even where no pattern names them (for a text
+        that the other positions decide)."""
         pats = self.relevant(elements)
         out = []
-        for c in ld.vin_order(self.codes.get(key, ())):
+        done = {}  # with `every`: the rows already worked out, by the patterns they read
+        for c in ld.vin_order(set(self.codes.get(key, ())) | set(every or ())):
             mine = [p for p in pats if key not in p[0] or c in p[0][key]]
-            if not any(key in p[0] for p in mine):
+            if not every and not any(key in p[0] for p in mine):
                 continue  # no pattern names this character: nothing filed for it
-            positions = sorted({q for keys, *_ in mine for q in keys if q != key})
-            classes = {}
-            for q in positions:
-                groups = collections.defaultdict(list)
-                for ch in ld.VIN_CHARACTERS:
-                    groups[tuple(q not in keys or ch in keys[q] for keys, *_ in mine)].append(ch)
-                # Characters that no pattern of the filing names at q stand for nothing filed.
-                classes[q] = [g for g in groups.values() if set(g) & self.codes[q]]
-            combos = {}
-            sources = collections.defaultdict(set)
-            total = 1
-            for q in positions:
-                total *= max(1, len(classes[q]))
-            if total > 200000:
-                continue
-            for pick in itertools.product(*(range(len(classes[q])) for q in positions)):
-                vin = {key: c}
-                for q, i in zip(positions, pick):
-                    vin[q] = classes[q][i][0]
-                decoded, used = decode(mine, vin, self.model_schemas)
-                value = text({**decoded, "__line": vin.get(5, "")})
-                if value:
-                    combos[pick] = value
-                    sources[value] |= used
-            if not combos:
-                continue
-            found = None
-            for depth in range(0, max_depth + 1):
-                for subset in itertools.combinations(range(len(positions)), depth):
-                    seen = {}
-                    ok = True
-                    for pick, value in combos.items():
-                        k = tuple(pick[i] for i in subset)
-                        if seen.setdefault(k, value) != value:
-                            ok = False
-                            break
-                    if ok:
-                        found = (subset, seen)
+            if every:
+                # A text that does not read position `key` gives the same rows for every
+                # character whose patterns are the same.
+                same = tuple(map(id, mine))
+                if same not in done:
+                    done[same] = self.rows(key, c, mine, text, max_depth)
+                rows = done[same]
+            else:
+                rows = self.rows(key, c, mine, text, max_depth)
+            out += [(cond, c, value, src) for cond, value, src in rows]
+        return out
+
+    def rows(self, key, c, mine, text, max_depth):
+        """[(further conditions, text, schema names)] of character c of position `key`."""
+        positions = sorted({q for keys, *_ in mine for q in keys if q != key})
+        classes = {}
+        for q in positions:
+            groups = collections.defaultdict(list)
+            for ch in ld.VIN_CHARACTERS:
+                groups[tuple(q not in keys or ch in keys[q] for keys, *_ in mine)].append(ch)
+            # Characters that no pattern of the filing names at q stand for nothing filed.
+            classes[q] = [g for g in groups.values() if set(g) & self.codes[q]]
+        combos = {}
+        sources = collections.defaultdict(set)
+        total = 1
+        for q in positions:
+            total *= max(1, len(classes[q]))
+        if total > 200000:
+            return []
+        for pick in itertools.product(*(range(len(classes[q])) for q in positions)):
+            vin = {key: c}
+            for q, i in zip(positions, pick):
+                vin[q] = classes[q][i][0]
+            decoded, used = decode(mine, vin, self.model_schemas)
+            value = text({**decoded, "__line": vin.get(5, "")})
+            if value:
+                combos[pick] = value
+                sources[value] |= used
+        if not combos:
+            return []
+        found = None
+        for depth in range(0, max_depth + 1):
+            for subset in itertools.combinations(range(len(positions)), depth):
+                seen = {}
+                ok = True
+                for pick, value in combos.items():
+                    k = tuple(pick[i] for i in subset)
+                    if seen.setdefault(k, value) != value:
+                        ok = False
                         break
-                if found:
+                if ok:
+                    found = (subset, seen)
                     break
-            if not found:
-                continue  # the filing does not decide it within three further positions
-            subset, seen = found
-            if not subset:
-                value = next(iter(seen.values()))
-                out.append(({}, c, value, frozenset(sources[value])))
-                continue
-            # Merge the classes of the last position that give the same text.
-            merged = collections.defaultdict(set)
-            for k, value in seen.items():
-                merged[(k[:-1], value)] |= set(classes[positions[subset[-1]]][k[-1]])
-            for (head, value), chars in merged.items():
-                cond = {positions[i]: ld.vin_order(classes[positions[i]][j]) for i, j in zip(subset[:-1], head)}
-                cond[positions[subset[-1]]] = ld.vin_order(chars)
-                out.append((cond, c, value, frozenset(sources[value])))
+            if found:
+                break
+        if not found:
+            return []  # the filing does not decide it within three further positions
+        subset, seen = found
+        if not subset:
+            value = next(iter(seen.values()))
+            return [({}, value, frozenset(sources[value]))]
+        # Merge the classes of the last position that give the same text.
+        merged = collections.defaultdict(set)
+        for k, value in seen.items():
+            merged[(k[:-1], value)] |= set(classes[positions[subset[-1]]][k[-1]])
+        out = []
+        for (head, value), chars in merged.items():
+            cond = {positions[i]: ld.vin_order(classes[positions[i]][j]) for i, j in zip(subset[:-1], head)}
+            cond[positions[subset[-1]]] = ld.vin_order(chars)
+            out.append((cond, value, frozenset(sources[value])))
         return out
 
 
