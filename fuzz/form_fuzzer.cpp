@@ -82,7 +82,7 @@ struct RecordingHost : FormHost {
     }
 };
 
-// The check character by the letter table and weights, written independently of the core.
+// The check character by the letter table and weights, written independently of the decoder.
 char referenceCheckCharacter(const std::vector<std::string_view>& characters)
 {
     static constexpr int kWeights[17] = {8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2};

@@ -111,7 +111,12 @@ QFont toQFont(const FontDescription& description)
 }
 
 // The largest size, up to its font's, at which a label's fixed text fits its
-// width; a cell height is the font's ascent plus descent.
+// width; a cell height is the font's ascent plus descent. Every size measured
+// costs a font engine at start-up, so the search starts where the answer
+// usually is: at the font's size for a character height, which then fits, and
+// at three quarters of it for a cell height, as a font's cell is about 1.2 to
+// 1.4 times its character height. It then steps up while the next size fits and
+// down while this one does not.
 QFont fittedFont(const ControlDescription& label)
 {
     constexpr int kSmallest = 5;
@@ -119,34 +124,18 @@ QFont fittedFont(const ControlDescription& label)
     const bool cell = label.font->height == FontHeight::Cell;
     QFont font = toQFont(*label.font);
     const QString text = toQString(label.text);
-    struct Measure {
-        int width;
-        int height;
-    };
-    const auto measure = [&](int size) {
+    const auto fits = [&](int size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        return Measure{metrics.horizontalAdvance(text), metrics.height()};
+        return metrics.horizontalAdvance(text) <= label.geometry.width && (!cell || metrics.height() <= largest);
     };
-    const auto fits = [&](Measure m) { return m.width <= label.geometry.width && (!cell || m.height <= largest); };
-
-    const Measure atLargest = measure(largest);
-    if (fits(atLargest)) {
-        font.setPixelSize(largest);
-        return font;
-    }
-    // Widths and heights grow about in proportion to the size: start where that
-    // proportion puts the size, then step to the largest that fits. Each size
-    // measured costs a font engine, a few tenths of a millisecond at start-up.
-    double scale = static_cast<double>(label.geometry.width) / std::max(1, atLargest.width);
-    if (cell)
-        scale = std::min(scale, static_cast<double>(largest) / std::max(1, atLargest.height));
-    int size = std::clamp(static_cast<int>(largest * scale), kSmallest, largest - 1);
-    if (fits(measure(size))) {
-        while (size + 1 < largest && fits(measure(size + 1)))
+    int size = std::max(kSmallest, cell ? largest * 3 / 4 : largest);
+    if (fits(size)) {
+        while (size < largest && fits(size + 1))
             ++size;
     } else {
-        while (size > kSmallest && !fits(measure(--size))) {
+        while (size > kSmallest && !fits(--size)) {
+            // down to the first size that fits, or the smallest
         }
     }
     font.setPixelSize(size);

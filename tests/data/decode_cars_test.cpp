@@ -144,12 +144,12 @@ constexpr CarVin kCarVins[] = {
     // 2.4 L): code 0 of that year is the 2.4 L four. A 2025 Encore GX Sport Touring on
     // badvin.com (1.3 L, 3 cylinders, FWD): the cylinders GM files once for both engine
     // codes. Issue 18's 2013 Encore, whose series is "Leather": the body field names it as
-    // a Japanese dealer writes it.
+    // a Japanese dealer writes it, after the body vPIC files for the line (positions 4-5).
     {"5Y2SP67069Z433697", "バイブ", "4ドア セダン・ハッチバック (GM 26・29・48・68)",
      "前席・サイド・ルーフ エアバッグ + 乗員センサー", "LAX", "2.4L", "I4", "SFI (DOHC)", "トヨタ (NUMMI 向け)"},
     {"KL4AMDSL0SB017924", "アンコール GX", "4ドア SUV・MPV", "手動ベルト (AYF)",
      "L3T", "1.3L", "I3", "直噴ターボ (可変バルブ)", "GM"},
-    {"KL4CJGSB5DB108684", "アンコール", "レザー", "不明",
+    {"KL4CJGSB5DB108684", "アンコール", "4ドア SUV・MPV レザー", "不明",
      "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ・E85 対応)", "GM"},
 };
 // clang-format on

@@ -377,9 +377,19 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     # series in position 6 (with the line in 5): it joins the body there.
     series = table(pats, universe, 6, lambda keys, p, name, value:
                    value if name in ('Trim', 'Series') and 4 not in p else None)
+    # Their Body Class is often filed for the line alone (positions 4 and 5): it holds for
+    # every series character of position 6 that no narrower pattern gives a body.
+    line_bodies = collections.defaultdict(set)
+    for keys, p, name, value in pats:
+        if name == 'Body Class' and p and set(p) <= {4, 5}:
+            text = body_text(value, doors.get(keys))
+            if text:
+                for k in pairs(p, universe):
+                    line_bodies[k].add(text)
     for c, by_key in series.items():
         for k, names in by_key.items():
-            bodies = body.get(c, {}).get(k, set()) or {''}
+            bodies = (body.get(c, {}).get(k, set())
+                      or (line_bodies[k] if len(line_bodies[k]) == 1 else set()) or {''})
             body.setdefault(c, {})[k] = {(b + ' ' + L.dealer_japanese(n)).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
                       restraint_text(value) if name == 'Other Restraint System Info' else None)
