@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFont>
+#include <QFrame>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
@@ -161,15 +162,16 @@ public:
     }
 
 private:
+    // Asked for every child a screen reader walks, so kept cheap: the frames are
+    // the window's only plain QFrames (labels and memos are QFrames of subclasses).
     QList<QWidget*> shown() const
     {
         QList<QWidget*> children;
         for (QObject* object : widget()->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (!child || child->isWindow() || child->isHidden())
+            if (!object->isWidgetType())
                 continue;
-            const ControlDescription* control = findControl(child->objectName().toStdString());
-            if (!control || control->kind != ControlKind::Frame)
+            auto* child = static_cast<QWidget*>(object);
+            if (!child->isWindow() && !child->isHidden() && child->metaObject() != &QFrame::staticMetaObject)
                 children.push_back(child);
         }
         return children;

@@ -426,3 +426,33 @@ TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
         EXPECT_EQ(shipped.form.text(c.field), c.expected);
     }
 }
+
+// BODY TYPE from 2010 on: the body vPIC files for positions 4 to 6 where it fits the
+// model, then the restraint code of position 7. VINs made for this test from vPIC's
+// patterns of their WMI and year (check digits computed): a 2012 Avalanche and a 2010
+// Hummer H2 filed as sport utility trucks, a 2021 Silverado 3500 chassis cab with one
+// and with two rows (position 4 3 and 4), a 2021 Express cutaway, a 2011 Cadillac
+// hearse on the commercial chassis; and a 2021 Silverado 1500 with a position 7
+// letter no filing names, which still shows its body.
+TEST(RealGmTruckVins, BodyTypeNamesTheBodyBeforeTheRestraint)
+{
+    struct Case {
+        std::string_view vin;
+        std::string_view body;
+    };
+    constexpr Case kCases[] = {
+        {"3GNTKFE78CG100001", "SUT (荷台付き SUV, 4ドア)"},
+        {"5GRGNCEU9AH100001", "SUT (荷台付き SUV, 4ドア)・拘束装置: カーテン エアバッグ"},
+        {"1GB3YSEY8MF100001", "キャブシャシ (シングルキャブ)・拘束装置: 手動ベルト (AY0)"},
+        {"1GB4YSEY2MF100001", "キャブシャシ (ダブルキャブ)・拘束装置: 手動ベルト (AY0)"},
+        {"1GB0GRFG6M1100001", "カッタウェイ (未完成車)・拘束装置: カーテン エアバッグ (AK5/ASF)"},
+        {"1GE8K8E31B9100001", "コマーシャル シャシ (未完成車)"},
+        {"1GCPYFZD5MZ100001", "ピックアップ (4ドア)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::Label_7C), c.body);
+    }
+}

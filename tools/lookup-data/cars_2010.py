@@ -247,12 +247,12 @@ def engine_values(group):
         cyl = None
     hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric' or secondary == 'Electric'
     bas = re.search(r'\bBAS\b', up) is not None
-    if re.search(r'\bS?I?DI\b|DIRECT INJ', up):
+    if primary == 'Diesel' or 'CRI' in up:
+        inj = 'ディーゼル'  # a diesel first of all, however it injects
+    elif re.search(r'\bS?I?DI\b|DIRECT INJ', up):
         inj = '直噴'
     elif re.search(r'\bMFI\b|\bPFI\b|\bSFI\b', up):
         inj = 'MFI '
-    elif primary == 'Diesel' or 'CRI' in up:
-        inj = 'ディーゼル'
     else:
         inj = ''
     inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and group.get('Turbo') != 'Yes' else inj
@@ -402,10 +402,11 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     fill_from_wider(groups, shapes)
     # An element still lacking comes, as vPIC matches, from a pattern that
     # holds wherever the engine's does: the cylinders of two codes at once ("[34]", the
-    # 2024-2025 Corvette, the 2021 CT4), or the second fuel of some car lines (positions
-    # 4-5: the Corvette E-Ray's electric front axle).
+    # 2024-2025 Corvette, the 2021 CT4), or the fuels of some car lines (positions 4-5:
+    # the Corvette E-Ray's electric front axle, the CT6 Plug-In's "KR").
     wider = [(p, name, value, groups.get(keys, {})) for keys, p, name, value in pats
-             if name in ENGINE_ELEMENTS and set(p) <= {4, 5, 8} and (8 in p or name == 'Fuel Type - Secondary')]
+             if name in ENGINE_ELEMENTS and set(p) <= {4, 5, 8}
+             and (8 in p or name in ('Fuel Type - Primary', 'Fuel Type - Secondary'))]
     engines = collections.defaultdict(dict)
     cache = {}
     for keys, group in groups.items():

@@ -607,12 +607,22 @@ PICKUP_MODELS = {
     "Colorado", "Canyon", "Hummer EV Pickup", "H3T",
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
-# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE) take the body vPIC
-# files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
+# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE: limousines, hearses,
+# armoured cars) take the body vPIC files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
 # names that class, without doors (its panel van has two, the wagon four).
-COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine"}
+COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine", "Hearse", "Funeral Coach"}
+# The four-door pickups that vPIC files as sport utility trucks: the Escalade EXT, the
+# Avalanche, the H2 SUT and the H3T (filed under H3 too).
+SUT_MODELS = {"Escalade", "Avalanche", "H2", "H3", "H3T"}
+# The cars of LETTER_CARS, in the bodies GM built them in: the Aura and the CT6 are sedans,
+# the Ampera-e a hatchback. vPIC's other classes for them are not taken (the 2010 filing's
+# Aura wagon; the Ampera, a five-door liftback filed as a sedan; the Sky and the Opel GT,
+# roadsters filed as coupes).
+LETTER_CAR_BODIES = {"Aura": {"Sedan/Saloon": "セダン"}, "CT6": {"Sedan/Saloon": "セダン"},
+                     "Ampera-e": {"Hatchback/Liftback/Notchback": "ハッチバック"}}
 COACH_BODIES = {"Limousine": "リムジン", "Sedan/Saloon": "セダン", "Wagon": "ワゴン",
-                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)"}
+                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)",
+                "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)": "SUV (リムジン)"}
 SUV_CLASS = "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)"
 SUT_CLASS = "Sport Utility Truck (SUT)"
 CHASSIS_CABS = {
@@ -637,8 +647,14 @@ def body_text(decoded):
     body = (decoded.get("Body Class") or "").strip()
     doors = (decoded.get("Doors") or "").strip()
     names = " ".join(decoded.get(e, "") for e in ("Series", "Trim"))
-    if body == SUT_CLASS and model in ("Escalade", "Avalanche") or model == "Avalanche" and not body:
-        return "SUT (荷台付き SUV, 4ドア)"  # the Escalade EXT and the Avalanche
+    if model in SUT_MODELS:
+        # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
+        if body == SUT_CLASS or model == "Avalanche" and not body:
+            return "SUT (荷台付き SUV, 4ドア)"
+        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+    if model in LETTER_CAR_BODIES:
+        text = LETTER_CAR_BODIES[model].get(body)
+        return f"{doors}ドア {text}" if text and doors in ("2", "4") else text
     if model in SUV_MODELS:
         if body in ("", SUV_CLASS):
             return "SUV (4ドア)"
@@ -856,7 +872,7 @@ def fuel_text(decoded, line):
     extra = []
     if "E100" in (fuel + second).upper():
         extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
-    elif "E85" in (fuel + second).upper() or "FLEX" in fuel.upper() or "E85" in info:
+    elif "E85" in (fuel + second).upper() or "FLEX" in (fuel + second).upper() or "E85" in info:
         extra.append("E85 対応")
     if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
         extra.append("気筒休止")

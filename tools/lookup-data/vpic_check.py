@@ -228,6 +228,8 @@ def fuel_kind(primary, secondary=""):
     both = f"{primary} {secondary}"
     if not primary:
         return None
+    if {primary, secondary} == {"Gasoline", "Compressed Natural Gas (CNG)"}:
+        return "CNG bi-fuel"  # GM's bi-fuel engines, filed either way round
     if primary == "Electric":
         return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
     if secondary == "Electric":
@@ -265,7 +267,7 @@ def our_fuel_kind(text):
     if re.search(r"E85|E100|フレックス", text):
         return "flex"
     if "CNG 併用" in text:
-        return "gasoline"  # petrol first, natural gas beside it (vPIC: Gasoline, then CNG)
+        return "CNG bi-fuel"
     if "CNG" in text or "天然ガス" in text:
         return "natural gas"
     if "LPG" in text:
@@ -323,7 +325,9 @@ def vpic_facts(answer, names):
 
 
 def truck_vin(row):
-    return row.get("vin_system", "").startswith(("トラック", "MPV"))
+    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
+    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
+    return (row.get("vin") or "")[2:3] not in tuple("12345678")
 
 
 DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
@@ -411,10 +415,15 @@ REASONS = [
      "GM source overrides vPIC: the L8B (2016-2018 Silverado/Sierra eAssist, \"BAS 3\" in vPIC's "
      "engine name) and LAT are belt alternator-starter hybrids (GM's eAssist and Green Line "
      "releases), vPIC files gasoline alone there"),
-    ("fuel", lambda o, a: o["fuel"] == "flex" and "E85" in a.get("Engine Model", "").upper()
+    ("fuel", lambda o, a: o["fuel"] == "hybrid" and re.search(r"\bBAS\b", a.get("Engine Model", "").upper())
      and fuel_kind(a.get("Fuel Type - Primary", ""), a.get("Fuel Type - Secondary", "")) == "gasoline",
-     "vPIC's own engine name says E85 (\"E85 MAX\") where its fuel type says gasoline alone; the file "
-     "follows the engine name"),
+     "vPIC's own engine name says BAS (GM's belt alternator-starter eAssist: the LHN of the 2018-2019 "
+     "LaCrosse) where its fuel type says gasoline alone; the file follows the engine name"),
+    ("fuel", lambda o, a: o["fuel"] == "flex"
+     and "E85" in (a.get("Engine Model", "") + " " + a.get("Other Engine Info", "")).upper()
+     and fuel_kind(a.get("Fuel Type - Primary", ""), a.get("Fuel Type - Secondary", "")) == "gasoline",
+     "vPIC's own engine name or engine info says E85 (\"E85 MAX\") where its fuel type says gasoline alone; "
+     "the file follows the engine's words"),
     ("cylinders", lambda o, a: o["cylinders"] is not None
      and a.get("__by_code", {}).get("Engine Number of Cylinders") == o["cylinders"],
      "the engine code decides: vPIC's rule lets a model schema's pattern that does not read position 8 "
@@ -424,7 +433,15 @@ REASONS = [
      and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
      "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
      "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
+    ("body", lambda o, a: o["body"] is None and a.get("Model") in ("Ampera", "Aura", "Sky", "Opel"),
+     "GM's line-ups: the Ampera is a five-door liftback, the Aura a four-door sedan, the Sky and the "
+     "Opel GT two-seat roadsters; the file names no body where vPIC's class (sedan, coupe, wagon) is "
+     "none of these (trucks.LETTER_CAR_BODIES)"),
 ]
+
+
+# GM WMIs of Isuzu-built trucks whose positions 4 to 8 the file does not read.
+ISUZU_LAYOUT = {"4GT", "4KL", "4KB", "J8B", "J8D", "4KD"}
 
 
 def reason_for(element, ours, theirs, vin, year, answer):
@@ -446,6 +463,11 @@ def reason_for(element, ours, theirs, vin, year, answer):
         why = ended_reason(model, year, answer) or overlinked_reason(model, vin)
         if why:
             return why
+    if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
+        return "vPIC files no displacement for the code here (no whole engine); the file names no engine"
+    if vin[:3] in ISUZU_LAYOUT:
+        return ("the file does not read Isuzu's layout of these WMIs (no rule for position 7, so position "
+                "10's A is 1980 or 2010: common.HEAVY, common.LAYOUTS)")
     return "unexplained"
 
 
@@ -470,7 +492,8 @@ def compare(made, decoded, names):
             ended = (ended_reason(theirs["model"], year, answer) or overlinked_reason(theirs["model"], vin)) is not None
             counts[element][1] += 1
             live[element][1] += not ended
-            if got == want or (element == "model" and want in got):
+            if got == want or (element == "model" and want in got) \
+                    or (element == "fuel" and got == "CNG bi-fuel" and want == "natural gas"):
                 counts[element][0] += 1
                 live[element][0] += not ended
                 continue
