@@ -583,8 +583,12 @@ def restraint_text(decoded, line):
         if m.group(1) not in rpo and m.group(1) not in ("ALL", "AND", "AIR"):
             rpo.append(m.group(1))
     bags = [jp for rx, jp in RESTRAINT_WORDS if rx.search(info)]
-    # Every code includes the manual belts and the front airbags; the text names what it adds.
-    text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
+    # Every code includes the manual belts and the front airbags, but for the codes that
+    # delete the airbags (AR1, "Airbag Delete"); the text names what a code adds.
+    if re.search(r"airbag delete|\bno air ?bags?\b|without air ?bags", info, re.I):
+        text = "拘束装置: 手動ベルト (エアバッグなし)"
+    else:
+        text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
     if rpo:
         text += " (" + "/".join(rpo) + ")"
     return text if width(text) <= BODY_WIDTH else None
