@@ -303,7 +303,9 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 // 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z", a
 // 1982 El Camino (a car engine) and a 1982 C10 with "H"; the 2006 Uplander's line
 // "V" is the long minivan, the 2008 Acadia's a crossover; in 2007 at Saturn and in
-// 2009 at Chevrolet line "V" was both, and the engine tells them apart.
+// 2009 at Chevrolet line "V" was both, and the engine tells them apart. vPIC files the
+// 2024 Silverado EV as model "Silverado": its electric drive code (position 8) names it
+// as the EV.
 TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
 {
     struct Case {
@@ -324,6 +326,7 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nリレー"},
         {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nトラバース (AWD)"},
         {"1GNDV23W29D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
+        {"1GC40ZEL9RU100001", Field::Label_45C, "10,001-14,000 lbs\n油圧ブレーキ\nシルバラード EV (4WD)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));
@@ -424,5 +427,37 @@ TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         EXPECT_EQ(shipped.form.text(c.field), c.expected);
+    }
+}
+
+// BODY TYPE from 2010 on: the body vPIC files for positions 4 to 6 where it fits the
+// model, then the restraint code of position 7. VINs made for this test from vPIC's
+// patterns of their WMI and year (check digits computed): a 2012 Avalanche and a 2010
+// Hummer H2 filed as sport utility trucks, a 2021 Silverado 3500 chassis cab with one
+// and with two rows (position 4 3 and 4), a 2021 Express cutaway, a 2011 Cadillac
+// hearse on the commercial chassis; a 2021 Silverado 1500 with a position 7 letter no
+// filing names, which still shows its body; and a 2010 Opel GT from 1G0, a roadster
+// that vPIC files as a coupe (no body shown), whose airbag-delete code is said so.
+TEST(RealGmTruckVins, BodyTypeNamesTheBodyBeforeTheRestraint)
+{
+    struct Case {
+        std::string_view vin;
+        std::string_view body;
+    };
+    constexpr Case kCases[] = {
+        {"3GNTKFE78CG100001", "SUT (荷台付き SUV, 4ドア)"},
+        {"5GRGNCEU9AH100001", "SUT (荷台付き SUV, 4ドア)・拘束装置: カーテン エアバッグ"},
+        {"1GB3YSEY8MF100001", "キャブシャシ (シングルキャブ)・拘束装置: 手動ベルト (AY0)"},
+        {"1GB4YSEY2MF100001", "キャブシャシ (ダブルキャブ)・拘束装置: 手動ベルト (AY0)"},
+        {"1GB0GRFG6M1100001", "カッタウェイ (未完成車)・拘束装置: カーテン エアバッグ (AK5/ASF)"},
+        {"1GE8K8E31B9100001", "コマーシャル シャシ (未完成車)"},
+        {"1GCPYFZD5MZ100001", "ピックアップ (4ドア)"},
+        {"1G0MG1AAXAF100001", "拘束装置: 手動ベルト (エアバッグなし)"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(Field::Label_7C), c.body);
     }
 }

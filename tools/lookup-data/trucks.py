@@ -583,8 +583,12 @@ def restraint_text(decoded, line):
         if m.group(1) not in rpo and m.group(1) not in ("ALL", "AND", "AIR"):
             rpo.append(m.group(1))
     bags = [jp for rx, jp in RESTRAINT_WORDS if rx.search(info)]
-    # Every code includes the manual belts and the front airbags; the text names what it adds.
-    text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
+    # Every code includes the manual belts and the front airbags, but for the codes that
+    # delete the airbags (AR1, "Airbag Delete"); the text names what a code adds.
+    if re.search(r"airbag delete|\bno air ?bags?\b|without air ?bags", info, re.I):
+        text = "拘束装置: 手動ベルト (エアバッグなし)"
+    else:
+        text = "拘束装置: " + ("・".join(bags) + " エアバッグ" if bags else "手動ベルト")
     if rpo:
         text += " (" + "/".join(rpo) + ")"
     return text if width(text) <= BODY_WIDTH else None
@@ -607,12 +611,22 @@ PICKUP_MODELS = {
     "Colorado", "Canyon", "Hummer EV Pickup", "H3T",
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
-# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE) take the body vPIC
-# files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
+# The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE: limousines, hearses,
+# armoured cars) take the body vPIC files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
 # names that class, without doors (its panel van has two, the wagon four).
-COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine"}
+COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine", "Hearse", "Funeral Coach"}
+# The four-door pickups that vPIC files as sport utility trucks: the Escalade EXT, the
+# Avalanche, the H2 SUT and the H3T (filed under H3 too).
+SUT_MODELS = {"Escalade", "Avalanche", "H2", "H3", "H3T"}
+# The cars of LETTER_CARS, in the bodies GM built them in: the Aura and the CT6 are sedans,
+# the Ampera-e a hatchback. vPIC's other classes for them are not taken (the 2010 filing's
+# Aura wagon; the Ampera, a five-door liftback filed as a sedan; the Sky and the Opel GT,
+# roadsters filed as coupes).
+LETTER_CAR_BODIES = {"Aura": {"Sedan/Saloon": "セダン"}, "CT6": {"Sedan/Saloon": "セダン"},
+                     "Ampera-e": {"Hatchback/Liftback/Notchback": "ハッチバック"}}
 COACH_BODIES = {"Limousine": "リムジン", "Sedan/Saloon": "セダン", "Wagon": "ワゴン",
-                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)"}
+                "Incomplete - Commercial Chassis": "コマーシャル シャシ (未完成車)",
+                "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)": "SUV (リムジン)"}
 SUV_CLASS = "Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)"
 SUT_CLASS = "Sport Utility Truck (SUT)"
 CHASSIS_CABS = {
@@ -637,8 +651,14 @@ def body_text(decoded):
     body = (decoded.get("Body Class") or "").strip()
     doors = (decoded.get("Doors") or "").strip()
     names = " ".join(decoded.get(e, "") for e in ("Series", "Trim"))
-    if body == SUT_CLASS and model in ("Escalade", "Avalanche") or model == "Avalanche" and not body:
-        return "SUT (荷台付き SUV, 4ドア)"  # the Escalade EXT and the Avalanche
+    if model in SUT_MODELS:
+        # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
+        if body == SUT_CLASS or model == "Avalanche" and not body:
+            return "SUT (荷台付き SUV, 4ドア)"
+        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+    if model in LETTER_CAR_BODIES:
+        text = LETTER_CAR_BODIES[model].get(body)
+        return f"{doors}ドア {text}" if text and doors in ("2", "4") else text
     if model in SUV_MODELS:
         if body in ("", SUV_CLASS):
             return "SUV (4ドア)"

@@ -325,7 +325,9 @@ def vpic_facts(answer, names):
 
 
 def truck_vin(row):
-    return row.get("vin_system", "").startswith(("トラック", "MPV"))
+    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
+    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
+    return (row.get("vin") or "")[2:3] not in tuple("12345678")
 
 
 DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
@@ -359,7 +361,7 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make")}
+            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -431,6 +433,10 @@ REASONS = [
      and "%.1f" % float(a["__by_code"]["Displacement (L)"]) == o["litres"],
      "the engine code decides: a model schema's pattern that does not read position 8 outranks the "
      "engine schema's pattern of the code by vPIC's rule; the file shows the code's engine"),
+    ("body", lambda o, a: o["body"] is None and a.get("Model") in ("Ampera", "Aura", "Sky", "Opel"),
+     "GM's line-ups: the Ampera is a five-door liftback, the Aura a four-door sedan, the Sky and the "
+     "Opel GT two-seat roadsters; the file names no body where vPIC's class (sedan, coupe, wagon) is "
+     "none of these (trucks.LETTER_CAR_BODIES)"),
 ]
 
 
@@ -459,6 +465,12 @@ def reason_for(element, ours, theirs, vin, year, answer):
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
         return "vPIC files no displacement for the code here (no whole engine); the file names no engine"
+    if element == "body" and ours.get("body") is None:
+        import trucks
+        if truck_vin(ours) and trucks.body_text(answer) is None:
+            return (f"vPIC's class \"{answer.get('Body Class')}\" is not a body GM built the {answer.get('Model')} "
+                    "in, or not one the file names (trucks.body_text checks it against the model); the file "
+                    "shows the restraint alone")
     if vin[:3] in ISUZU_LAYOUT:
         return ("the file does not read Isuzu's layout of these WMIs (no rule for position 7, so position "
                 "10's A is 1980 or 2010: common.HEAVY, common.LAYOUTS)")
