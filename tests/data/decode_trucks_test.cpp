@@ -303,7 +303,9 @@ TEST(RealGmTruckVins, DecodeToOneExactTextInEveryTruckField)
 // 2007 Saturn Vue Green Line and a 2007 Silverado Classic from Oshawa with "Z", a
 // 1982 El Camino (a car engine) and a 1982 C10 with "H"; the 2006 Uplander's line
 // "V" is the long minivan, the 2008 Acadia's a crossover; in 2007 at Saturn and in
-// 2009 at Chevrolet line "V" was both, and the engine tells them apart.
+// 2009 at Chevrolet line "V" was both, and the engine tells them apart. vPIC files the
+// 2024 Silverado EV as model "Silverado": its electric drive code (position 8) names it
+// as the EV.
 TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
 {
     struct Case {
@@ -324,6 +326,7 @@ TEST(RealGmTruckVins, LineOrMakeChoosesBetweenMeaningsOfTheSameYear)
         {"5GZDV23117D100001", Field::Label_45C, "5,001-6,000 lbs\n油圧ブレーキ\nリレー"},
         {"1GNEV23D49S100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nトラバース (AWD)"},
         {"1GNDV23W29D100001", Field::Label_7C, "4ドア ミニバン (スライドドア 2枚)"},
+        {"1GC40ZEL9RU100001", Field::Label_45C, "10,001-14,000 lbs\n油圧ブレーキ\nシルバラード EV (4WD)"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));
