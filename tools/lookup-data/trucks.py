@@ -655,7 +655,10 @@ def body_text(decoded):
         # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
         if body == SUT_CLASS or model == "Avalanche" and not body:
             return "SUT (荷台付き SUV, 4ドア)"
-        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+        if body == SUV_CLASS and model != "Avalanche":
+            return "SUV (4ドア)"
+        if body in ("", SUV_CLASS):
+            return None
     if model in LETTER_CAR_BODIES:
         text = LETTER_CAR_BODIES[model].get(body)
         return f"{doors}ドア {text}" if text and doors in ("2", "4") else text
