@@ -106,6 +106,12 @@ constexpr MarketVin kMarketVins[] = {
     // by the North American rule: the real one is not (see the test below). A digit in
     // position 7 with a model year of 2010 on: GM Korea's export layout.
     {"KL1JF6882EK617029", "韓国", "GM 韓国 (旧 GM 大宇)", "シボレー (GM 韓国製)", kMarket, "2014年", "不明"},
+    // Made, not real (serial 100001, check digit computed): positions 4-8 of a Buick
+    // Excelle GT's VIN in a repair shop's sample data in a public repository
+    // (LSGKE5418NW0***33, a 2022 model year by its position 10), with the digit in
+    // position 7 of Shanghai GM's home-market VINs: their own layout, not GM's.
+    {"LSGKE5413NW100001", "中国", "上海 GM (上海汽車・GM 合弁)", "上海 GM 製 (ビュイック・キャデラック等)", kMarket,
+     "2022年", "不明"},
     // Made from vPIC's patterns (serial 100001, check digit computed), not real: a
     // 6G1 of 2011 with PA in positions 4-5, which vPIC's shared Chevrolet car schema
     // of 2011 (linked to 6G1) files as a Cruze. Holden built no Cruze for GM's

@@ -354,18 +354,29 @@ def gm_layout_lines(vpic):
     return out
 
 
-# GM Korea's KL1 of model years 2010 on with a digit in position 7: a VIN made to
-# 49 CFR 565.15 has a letter there from model year 2010 (R1, R2), so such a VIN is
-# one of GM Korea's export VINs, of its own layout (a 2014 Cruze's KL1JF6889EK617029:
-# positions 4-8 JF688, position 9 not the North American check character).
-KL1_EXPORT_LAYOUT = ld.Section(ld.header("VIN_SYSTEM", [
-    (1, "K"), (2, "L"), (3, "1"), (7, ld.DIGITS), (10, ld.codes(range(2010, 2031)))]), [
-    "KL1 with a digit in position 7 and a model year of 2010 on (R1, R2): GM Korea's",
-    "export VINs, of its own layout."], [("1", T_MARKET)])
+# GM's WMIs abroad whose VINs of model years 2010 on are partly made to GM North
+# America's layout (vPIC's schemas), partly to their makers' own: a VIN made to
+# 49 CFR 565.15 has a letter in position 7 from model year 2010 (R1, R2), so one
+# with a digit there is of the maker's own layout. (WMI, the VIN system's key, the
+# years of position 10's codes there, after MARKET_YEARS, who makes them.) GM
+# Korea's KL1 (its export VINs, e.g. a 2014 Cruze's KL1JF6889EK617029: positions
+# 4-8 JF688, position 9 not the North American check character) and Shanghai GM's
+# LSG (its home-market VINs).
+OWN_LAYOUT_DIGIT_7 = [
+    ("KL1", "1", range(2010, 2031), "GM Korea's export VINs"),
+    ("LSG", "2", range(2010, 2029), "Shanghai GM's home-market VINs"),
+]
+
+
+def own_layout_sections():
+    return [ld.Section(ld.header("VIN_SYSTEM", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2]), (7, ld.DIGITS),
+                                                (10, ld.codes(ys))]), [
+        f"{wmi} with a digit in position 7 and a model year of 2010 on (R1, R2): {who},",
+        "of its own layout."], [(key, T_MARKET)]) for wmi, key, ys, who in OWN_LAYOUT_DIGIT_7]
 
 
 def vin_system_sections(vpic):
-    out = [AMPERA_E_LAYOUT, KL1_EXPORT_LAYOUT] + gm_layout_lines(vpic)
+    out = [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(vpic)
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])

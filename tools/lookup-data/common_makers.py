@@ -199,11 +199,12 @@ GM_MAKES = [
 # source). vPIC's Opel Ampera-e schemas of W0V (2017-2019 on): positions 4-5 F8
 # and plant code 4, Orion Assembly, where GM built it beside the Bolt EV. vPIC's
 # Trax and Tracker schema for 3GN/KL7/LSG of 2019 on: position 5 J with position
-# 6 K to R, 7 or 8 (Trax, Tracker), make Chevrolet.
+# 6 K to R, 7 or 8 (Trax, Tracker), make Chevrolet, and a letter in position 7 as
+# GM's layout has it (Shanghai GM's home-market VINs keep their own).
 KEYED = [
     ("W0V", [(4, "F"), (5, "8"), (11, "4")], years(2017, 2039), "ゼネラルモーターズ (GM 米国製, オペル向け)",
      "オペル (GM 米国製: アンペラ-e)", "vPIC's Opel Ampera-e schemas for W0V (B1)"),
-    ("LSG", [(5, "J"), (6, "KLMNPR78")], years(2019, 2039), None,
+    ("LSG", [(5, "J"), (6, "KLMNPR78"), (7, ld.LETTERS)], years(2019, 2039), None,
      "シボレー (上海 GM 製: トラックス・トラッカー)", "vPIC's Trax/Tracker schema for 3GN/KL7/LSG (B1)"),
 ]
 
