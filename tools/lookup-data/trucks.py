@@ -612,8 +612,9 @@ PICKUP_MODELS = {
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
 # The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE: limousines, hearses,
-# armoured cars) take the body vPIC files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
-# names that class, without doors (its panel van has two, the wagon four).
+# armoured cars) take the body vPIC files for them. The HHR of 2010-2011, filed as an
+# SUV/MPV, is named as the car layout names that class, without doors (its panel van has
+# two, the wagon four).
 COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine", "Hearse", "Funeral Coach"}
 # The four-door pickups that vPIC files as sport utility trucks: the Escalade EXT, the
 # Avalanche, the H2 SUT and the H3T (filed under H3 too).
@@ -655,7 +656,10 @@ def body_text(decoded):
         # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
         if body == SUT_CLASS or model == "Avalanche" and not body:
             return "SUT (荷台付き SUV, 4ドア)"
-        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+        if body == SUV_CLASS and model != "Avalanche":
+            return "SUV (4ドア)"
+        if body in ("", SUV_CLASS):
+            return None
     if model in LETTER_CAR_BODIES:
         text = LETTER_CAR_BODIES[model].get(body)
         return f"{doors}ドア {text}" if text and doors in ("2", "4") else text

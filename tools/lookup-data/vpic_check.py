@@ -361,7 +361,7 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make")}
+            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -465,6 +465,12 @@ def reason_for(element, ours, theirs, vin, year, answer):
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
         return "vPIC files no displacement for the code here (no whole engine); the file names no engine"
+    if element == "body" and ours.get("body") is None:
+        import trucks
+        if truck_vin(ours) and trucks.body_text(answer) is None:
+            return (f"vPIC's class \"{answer.get('Body Class')}\" is not a body GM built the {answer.get('Model')} "
+                    "in, or not one the file names (trucks.body_text checks it against the model); the file "
+                    "shows the restraint alone")
     if vin[:3] in ISUZU_LAYOUT:
         return ("the file does not read Isuzu's layout of these WMIs (no rule for position 7, so position "
                 "10's A is 1980 or 2010: common.HEAVY, common.LAYOUTS)")
