@@ -248,14 +248,15 @@ TEST(GmVinsOfOtherMarkets, WithoutTheNorthAmericanCheckCharacterAreRefused)
 }
 
 // The car lines that keep GM's layout under a WMI abroad: 6G1's Caprice police
-// car, which Holden built for the US (vPIC's 6G1 schemas of 2011-2013, MK), is
-// read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
+// car, which Holden built for the US as a Chevrolet (vPIC's 6G1 schemas of
+// 2011-2013, MK), is read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
 // check digit computed), not real.
 TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
 {
     ShippedForm shipped;
     ASSERT_TRUE(shipped.enter("6G1MK5U23CL100001")) << shipped.message();
     EXPECT_EQ(shipped.form.text(Field::LabelVinSystem), "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン");
+    EXPECT_EQ(shipped.form.text(Field::LabelMAKE), "シボレー (ホールデン製: カプリス PPV)");
     EXPECT_EQ(shipped.form.text(Field::Label_45C), "カプリス PPV (警察車両, 後輪駆動)");
     EXPECT_EQ(shipped.form.text(Field::Label_8_1C), "L77");
 }
