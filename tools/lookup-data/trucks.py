@@ -612,8 +612,9 @@ PICKUP_MODELS = {
 }
 VAN_MODELS = {"Express", "Savana", "BrightDrop", "Zevo"}
 # The coachbuilders' Cadillacs on GM's commercial chassis (1GE, 2GE: limousines, hearses,
-# armoured cars) take the body vPIC files for them; the HHR of 2010-2011, filed as an SUV/MPV, is named so as the car layout
-# names that class, without doors (its panel van has two, the wagon four).
+# armoured cars) take the body vPIC files for them. The HHR of 2010-2011, filed as an
+# SUV/MPV, is named as the car layout names that class, without doors (its panel van has
+# two, the wagon four).
 COACH_MODELS = {"Armored Vehicle", "Limousine", "Stretch Limousine", "Hearse", "Funeral Coach"}
 # The four-door pickups that vPIC files as sport utility trucks: the Escalade EXT, the
 # Avalanche, the H2 SUT and the H3T (filed under H3 too).
@@ -640,9 +641,24 @@ VAN_BODIES = {
     "Cargo Van": "カーゴバン", "Van": "バン", "Incomplete - Cutaway": "カッタウェイ (未完成車)",
     "Incomplete": "未完成車 (シャシ)", "Step Van / Walk-in Van": "ステップバン (ウォークイン)",
 }
-# The cab where the filed trim names it (vPIC's copy has no Cab Type patterns).
+# The cab where a filed series or trim names it (vPIC's copy has no Cab Type patterns): GM's
+# 2022 Colorado filing names position 4's cabs as trims of their own ("[GP]" "Crew
+# Cab/Utility", "[HR]" "Extended Cab"), which a narrower trim pattern (Z71, LT ...) outranks
+# in vPIC's decoding; so the cab is read as an element of its own, from those patterns.
 CAB_TRIMS = [(re.compile(r"\bCrew Cab\b"), "クルーキャブ"), (re.compile(r"\bExtended Cab\b"), "エクステンデッドキャブ"),
              (re.compile(r"\bDouble Cab\b"), "ダブルキャブ"), (re.compile(r"\bRegular Cab\b"), "レギュラーキャブ")]
+CAB_ELEMENT = "Cab (GM series or trim name)"
+
+
+def cab_patterns(f):
+    """A pattern of CAB_ELEMENT for each series or trim pattern of the filing that names one cab."""
+    out = []
+    for keys, name, value, schema in f.patterns:
+        if name in ("Series", "Trim"):
+            cabs = {jp for rx, jp in CAB_TRIMS if rx.search(value)}
+            if len(cabs) == 1:
+                out.append((keys, CAB_ELEMENT, cabs.pop(), schema))
+    return out
 
 
 def body_text(decoded):
@@ -655,7 +671,10 @@ def body_text(decoded):
         # A model built both as an SUV and as a pickup-bodied SUT needs the class filed.
         if body == SUT_CLASS or model == "Avalanche" and not body:
             return "SUT (荷台付き SUV, 4ドア)"
-        return "SUV (4ドア)" if body == SUV_CLASS and model != "Avalanche" else None
+        if body == SUV_CLASS and model != "Avalanche":
+            return "SUV (4ドア)"
+        if body in ("", SUV_CLASS):
+            return None
     if model in LETTER_CAR_BODIES:
         text = LETTER_CAR_BODIES[model].get(body)
         return f"{doors}ドア {text}" if text and doors in ("2", "4") else text
@@ -665,11 +684,9 @@ def body_text(decoded):
         return None
     if model in PICKUP_MODELS:
         if body == "Pickup":
-            cabs = {jp for rx, jp in CAB_TRIMS if rx.search(names)}
-            if len(cabs) == 1:
-                return f"ピックアップ ({cabs.pop()})"
-            if cabs:
-                return None
+            cab = decoded.get(CAB_ELEMENT)
+            if cab:
+                return f"ピックアップ ({cab})"
             return f"ピックアップ ({doors}ドア)" if doors in ("2", "4") else "ピックアップ"
         return CHASSIS_CABS.get(body)
     if model in COACH_MODELS:
@@ -727,7 +744,9 @@ def body_restraint_rows(f):
     def either(text):
         return lambda d: text(d) or (NOTHING if d.get("Model") else None)
     bodies = collections.defaultdict(list)
-    for cond, c, value, src in f.table(7, BODY_ELEMENTS, either(body_text), every=ld.LETTERS):
+    with_cabs = trucks_vpic.Filing(f.patterns + cab_patterns(f))
+    for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (CAB_ELEMENT,), either(body_text),
+                                               every=ld.LETTERS):
         bodies[c].append((cond, value, src))
     restraints = collections.defaultdict(list)
     for cond, c, value, src in f.table(7, RESTRAINT_ELEMENTS, either(lambda d: restraint_text(d, None))):
