@@ -1218,8 +1218,10 @@ def old_engine_sections(wmis):
 # engine schema's pattern of the code, which fixes one position only, and would give the
 # 2.5 L four, the 2.8 L Duramax four and the 3.6 L V6 alike six cylinders. Where the filing
 # has patterns of the element on position 8, those decide it. The configuration goes with
-# the cylinders (a model's "In-Line" beside a code's eight would make an "I8").
-ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)")
+# the cylinders (a model's "In-Line" beside a code's eight would make an "I8"), and the
+# turbo is the code's too (the 2010 Opel GT's turbo, filed for its line, is no turbo of the
+# shared table's 4.6 L V8).
+ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)", "Turbo")
 
 
 def engine_first(filing):
