@@ -151,6 +151,11 @@ constexpr CarVin kCarVins[] = {
      "L3T", "1.3L", "I3", "直噴ターボ (可変バルブ)", "GM"},
     {"KL4CJGSB5DB108684", "アンコール", "4ドア SUV・MPV レザー", "不明",
      "LUV", "1.4L", "I4", "MFI ターボ (可変バルブ・E85 対応)", "GM"},
+    // A 2021 Trailblazer LT in a dealer's used-vehicle feed quoted in a public repository
+    // (VIN, price, miles): engine code 2, the 1.2 L turbo three, which GM builds with front
+    // drive only (AWD comes with the 1.3 L), so the car line names the drive.
+    {"KL79MPS22MB078483", "トレイルブレイザー (前輪駆動)", "4ドア SUV・MPV LT",
+     "手動ベルト・ルーフ (カーテン) エアバッグ 全列 (AYF)", "LIH", "1.2L", "I3", "直噴ターボ (可変バルブ)", "GM"},
 };
 // clang-format on
 

@@ -48,7 +48,8 @@ MODEL_JA = {
 # Car-layout models built with one drive in these model years (GM's line-ups, the
 # specifications of the model years on media.gm.com): the drive joins the car line.
 # Models sold with two drives (CTS, ATS, CT4 to CT6, XTS, LaCrosse, Regal, Encore,
-# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one.
+# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one, but for the
+# engines of FRONT_DRIVE_ENGINES.
 FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
 ONE_DRIVE = {
     'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
@@ -69,6 +70,31 @@ def with_drive(text, model, year):
     if text.endswith(')'):
         return '%s, %s)' % (text[:-1], drive)
     return '%s (%s)' % (text, drive)
+
+
+# Engines that these models are built with in front drive only (GM's specifications of
+# each model year on media.gm.com: the 1.2 L turbo three, LIH and LBP, comes with the CVT
+# and front drive; AWD only with the 1.3 L and the nine-speed automatic). The car line of
+# a VIN with such an engine code names the drive.
+FRONT_DRIVE_ENGINES = {'Trailblazer': ('LIH', 'LBP'), 'Encore GX': ('LIH', 'LBP')}
+
+
+def engine_drive_entries(pats, key, text):
+    """The car line split by position 8 where one of FRONT_DRIVE_ENGINES decides the
+    drive: [(conditions, text)], or None where it does not."""
+    models = {value for _, p, name, value in pats if name == 'Model' and key in pairs(p)}
+    if len(models) != 1 or next(iter(models)) not in FRONT_DRIVE_ENGINES or text.endswith(')'):
+        return None
+    front_rpo = FRONT_DRIVE_ENGINES[next(iter(models))]
+    front, other = set(), set()
+    for _, p, name, value in pats:
+        if name == 'Engine Model' and 8 in p and key in pairs(p):
+            (front if value.split(' ')[0] in front_rpo else other).update(p[8])
+    front -= other
+    if not front:
+        return None
+    rest = set(L.VIN_CHARACTERS) - front
+    return [(((8, L.vin_order(front)),), '%s (%s)' % (text, FWD)), (((8, L.vin_order(rest)),), text)]
 
 
 # Last model year of names whose last vPIC schema has no end (GM's model years).
@@ -363,7 +389,10 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     universe = set(lines)
     out = []
     for k, t in lines.items():
-        if isinstance(t, str):
+        by_engine = engine_drive_entries(pats, k, t) if isinstance(t, str) else None
+        if by_engine:
+            out.extend(('45', cond, k, text) for cond, text in by_engine)
+        elif isinstance(t, str):
             out.append(('45', (), k, t))
         else:
             out.extend(('45', ((6, chars),), k, text) for chars, text in t)
@@ -597,7 +626,8 @@ def sections(vpic, car_wmi_years, rpo_table, report):
         (year_cond,) = L.year_conditions(ys)
         notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
         if base == '45' and any(v.endswith(tuple('%s)' % d for d in (FWD, RWD, AWD))) for k, v in entries):
-            notes.append("; The drive of a model built with one drive: GM's line-ups (cars_2010 ONE_DRIVE).")
+            notes += ["; The drive of a model built with one drive, or of an engine built with front",
+                      "; drive only: GM's line-ups (cars_2010 ONE_DRIVE, FRONT_DRIVE_ENGINES)."]
         for product in L.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             # Another WMI set may give the same WMIs here: its keys differ, and the
