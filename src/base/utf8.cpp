@@ -72,36 +72,12 @@ void appendUtf8(std::string& out, char32_t c)
     }
 }
 
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        // Skip ASCII eight bytes at a time: lookup files are mostly ASCII.
-        while (pos + 8 <= text.size()) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if (word & 0x8080808080808080ULL)
-                break;
-            pos += 8;
-        }
-        if (pos >= text.size())
-            break;
-        const std::size_t start = pos;
-        if (decodeUtf8(text, pos) == kReplacementCharacter) {
-            // A literal U+FFFD is valid; anything else that decodes to it is not.
-            if (text.substr(start, pos - start) != "\xEF\xBF\xBD")
-                return false;
-        }
-    }
-    return true;
-}
-
 Utf8Scan scanUtf8(std::string_view text)
 {
     Utf8Scan scan;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        // Skip ASCII eight bytes at a time, as isValidUtf8 does.
+        // Skip ASCII eight bytes at a time: lookup files are mostly ASCII.
         while (pos + 8 <= text.size()) {
             std::uint64_t word;
             std::memcpy(&word, text.data() + pos, sizeof word);
@@ -120,6 +96,11 @@ Utf8Scan scanUtf8(std::string_view text)
             scan.firstLong = start;
     }
     return scan;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    return scanUtf8(text).firstInvalid == Utf8Scan::npos;
 }
 
 bool holdsNoEscapedByte(std::string_view text)

@@ -248,6 +248,10 @@ constexpr TruckVin kTruckVins[] = {
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
     {"1GKTERDC3TU604974", "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)", "3X",
      "SUV (4ドア)・拘束装置: 手動ベルト (AJ7)", "XRL", "電気モーター", "なし", "電気 (電池)", "GM (電気駆動)"},
+    // A 2016 Chevrolet Express named with its VIN in the policy notes of a public
+    // repository: vPIC files its positions as the 3500 cutaway.
+    {"1GB0GRFF2G1138353", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 カッタウェイ",
+     "カッタウェイ (未完成車)・拘束装置: カーテン エアバッグ", "L20", "4.8L", "V8", "ガソリン (E85 対応)", "GM"},
     // badvin.com listings of Silverado 1500s: 2024 with the 2.7 L four, rear drive (line A of
     // 2022 on); 2021 with the 5.3 L V8 and 2020 with the 3.0 L diesel, both 4WD (line Y).
     {"1GCPABEK3RZ389615", "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)", "1500 (Custom)",

@@ -194,7 +194,8 @@ TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
 // schemas file for the VIN's positions and year. Such trucks are over 10,000 lb,
 // where position 7 keeps no rule, so the year shows both readings of position 10
 // and the make names what a VIN of the earlier year is. Positions 4 to 8 and 11
-// are the builder's own codes.
+// are the builder's own codes. The builders' own trucks under the same WMIs get no
+// GM make.
 struct BrandedVin {
     std::string_view vin;
     std::string_view country; // LabelCountry
@@ -210,9 +211,15 @@ constexpr BrandedVin kBrandedVins[] = {
     // model GM515, series "GM - Chevrolet Silverado Medium Duty", plant Springfield).
     {"1HTKHPVK8KH805188", kUsa, "ナビスター (インターナショナル)",
      "シボレー (シルバラード 4500HD-6500HD) / ナビスター車", "1989年 (2019年)"},
-    // A 2022 Chevrolet 4500 box truck, diesel, in a fleet list in a public repository
-    // (vPIC's Isuzu schema for JAL, 2021 on: positions 4-8 CDW16 and 12 K, 4500XD).
+    // A company's fleet list in a public repository (VIN, make, model and year): a 2022
+    // Chevrolet 4500 box truck, diesel (vPIC's Isuzu schema for JAL, 2021 on: positions
+    // 4-8 CDW16 and 12 K, 4500XD); beside it the builders' own trucks under the same
+    // WMIs, which get no GM make: a 2017 Isuzu NPR-XD, a 2022 NPR-HD and a 2022
+    // International MV (the WMIs hold several makes in vPIC, so the make is 不明).
     {"JALCDW163N7K02206", "日本", "いすゞ", "シボレー (LCF 4500XD) / いすゞ車", "1992年 (2022年)"},
+    {"JALC4J161H7K00736", "日本", "いすゞ", "不明", "1987年 (2017年)"},
+    {"JALC4W165N7015842", "日本", "いすゞ", "不明", "1992年 (2022年)"},
+    {"1HTEUMML5NH510393", kUsa, "ナビスター (インターナショナル)", "不明", "1992年 (2022年)"},
     // Made from vPIC's Spartan/Isuzu schema for 54D (2009-2010; serial 100001, check
     // digit computed), not real: position 5 D is the Chevrolet W3500/W4500. 54D
     // has no years before 2009, so A names no earlier vehicle of its maker.
@@ -248,14 +255,15 @@ TEST(GmVinsOfOtherMarkets, WithoutTheNorthAmericanCheckCharacterAreRefused)
 }
 
 // The car lines that keep GM's layout under a WMI abroad: 6G1's Caprice police
-// car, which Holden built for the US (vPIC's 6G1 schemas of 2011-2013, MK), is
-// read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
+// car, which Holden built for the US as a Chevrolet (vPIC's 6G1 schemas of
+// 2011-2013, MK), is read to GM's car layout; the VIN is made from vPIC's patterns (serial 100001,
 // check digit computed), not real.
 TEST(GmVinsOfOtherMarkets, KeepGmsLayoutOnlyOnTheCarLinesBuiltToIt)
 {
     ShippedForm shipped;
     ASSERT_TRUE(shipped.enter("6G1MK5U23CL100001")) << shipped.message();
     EXPECT_EQ(shipped.form.text(Field::LabelVinSystem), "乗用車: 4-5桁 車種・シリーズ, 6桁 ボディ, 7桁 乗員保護, 8桁 エンジン");
+    EXPECT_EQ(shipped.form.text(Field::LabelMAKE), "シボレー (ホールデン製: カプリス PPV)");
     EXPECT_EQ(shipped.form.text(Field::Label_45C), "カプリス PPV (警察車両, 後輪駆動)");
     EXPECT_EQ(shipped.form.text(Field::Label_8_1C), "L77");
 }

@@ -211,7 +211,8 @@ def maker_sections(vpic):
 def make_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKES, gm_years)
-    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(vpic)
+    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(vpic) + gm_layout_lines(
+        vpic, "3", lambda wmi: wmi[2], lambda wmi, model: cm.GM_LAYOUT_MODELS[wmi][model])
     out += cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2; R4 (Opel)."), cm.at(3))
     others = cm.other_wmis(vpic)
     single = {w: x[1] for w, x in others.items() if x[1]}
@@ -329,11 +330,11 @@ AMPERA_E_LAYOUT = ld.Section("[VIN_SYSTEM 1=W 2=0 3=V 4=F 5=8 11=4]", [
     "car layout (vPIC's Opel Ampera-e schemas for W0V, B1)."], [("2", T_CARS_LETTER)])
 
 
-def gm_layout_lines(vpic):
-    """[VIN_SYSTEM ...] of the car lines that keep GM's layout under a WMI abroad
-    (cm.GM_LAYOUT_MODELS): vPIC's Model patterns of those models on positions
-    4-5, in the years vPIC links them to the WMI."""
-    found = collections.defaultdict(set)  # (WMI, position 4, position 5) -> years
+def gm_layout_keys(vpic):
+    """{(WMI, model, characters of position 4, of 5): model years} of the car lines
+    that keep GM's layout under a WMI abroad (cm.GM_LAYOUT_MODELS): vPIC's Model
+    patterns of those models on positions 4-5, in the years vPIC links them."""
+    found = collections.defaultdict(set)
     for wmi, models in cm.GM_LAYOUT_MODELS.items():
         for first, last, keys, model in vpic.db.execute(
                 "select ws.YearFrom, ws.YearTo, p.Keys, m.Name from Wmi w "
@@ -341,16 +342,22 @@ def gm_layout_lines(vpic):
                 "and p.ElementId = 28 join Model m on m.Id = p.AttributeId where w.Wmi = ?", (wmi,)):
             parsed = ld.parse_keys(keys)
             if model.strip() in models and set(parsed) == {4, 5}:
-                found[(wmi, ld.vin_order(parsed[4]), ld.vin_order(parsed[5]))].update(
+                found[(wmi, model.strip(), ld.vin_order(parsed[4]), ld.vin_order(parsed[5]))].update(
                     range(first, (last or first) + 1))
+    return found
+
+
+def gm_layout_lines(vpic, base, key_of, text_of):
+    """[base ...] of the car lines of gm_layout_keys: positions 1-5, a letter in 7
+    as GM's layout has it from 2010, and the years."""
     out = []
-    for (wmi, fours, fives), ys in sorted(found.items()):
-        header = ld.header("VIN_SYSTEM", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2]), (4, fours), (5, fives),
-                                          (7, ld.LETTERS), (10, ld.codes(ys))])
+    for (wmi, model, fours, fives), ys in sorted(gm_layout_keys(vpic).items()):
+        header = ld.header(base, [(1, wmi[0]), (2, wmi[1]), (3, wmi[2]), (4, fours), (5, fives),
+                                  (7, ld.LETTERS), (10, ld.codes(ys))])
         out.append(ld.Section(header, [
             f"{wmi} with characters 4-5 {fours}{fives if len(fives) == 1 else '[' + fives + ']'}, model years "
-            f"{year_note(ys)}: {' / '.join(sorted(cm.GM_LAYOUT_MODELS[wmi]))} (vPIC's Model patterns, B1),",
-            "to GM's car layout."], [("1", T_CARS)]))
+            f"{year_note(ys)}: {model} (vPIC's Model patterns and makes, B1), to GM's car layout",
+            "(GM_LAYOUT_MODELS in common_makers.py)."], [(key_of(wmi), text_of(wmi, model))]))
     return out
 
 
@@ -376,7 +383,8 @@ def own_layout_sections():
 
 
 def vin_system_sections(vpic):
-    out = [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(vpic)
+    out = [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(
+        vpic, "VIN_SYSTEM", lambda wmi: "1", lambda wmi, model: T_CARS)
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])

@@ -273,12 +273,13 @@ MAKES = {
     "American Motors": "AMC",
 }
 # GM's WMIs abroad under which only some car lines keep GM North America's layout,
-# by vPIC's model name: 6G1's Caprice Police Vehicle, which Holden built for the US
-# (vPIC's 6G1 schemas of 2011-2013: positions 4-5 MK, and NS in 2013), beside
-# Holden's own cars of its own layout under the same WMI. vPIC links 6G1 to GM's
-# shared Chevrolet car schemas of 2011 and 2012 as well, whose other models
-# (Camaro, Corvette, Cruze, ...) Holden never built.
-GM_LAYOUT_MODELS = {"6G1": {"Caprice Police Vehicle"}}
+# by vPIC's model name, with the make's text of those lines: 6G1's Caprice Police
+# Vehicle, which Holden built for the US as a Chevrolet (vPIC's 6G1 schemas of
+# 2011-2013: positions 4-5 MK, and NS in 2013, make Chevrolet), beside Holden's own
+# cars of its own layout under the same WMI. vPIC links 6G1 to GM's shared
+# Chevrolet car schemas of 2011 and 2012 as well, whose other models (Camaro,
+# Corvette, Cruze, ...) Holden never built.
+GM_LAYOUT_MODELS = {"6G1": {"Caprice Police Vehicle": "シボレー (ホールデン製: カプリス PPV)"}}
 
 
 # GM-branded trucks built by other makers under their own WMIs, whose make and
