@@ -208,14 +208,15 @@ constexpr TruckVin kTruckVins[] = {
     // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). GM's series letters
     // of 2017-2023 name the drive (vPIC's 2018 filing names it for each letter: K SLE front
     // drive, R SLE and U SLT AWD); the 2024 filing's letters do not, so its line is the model.
+    // GM's 2022 Colorado filing names the crew cab of position 4 G and P.
     {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT エクステンデッド)",
      "乗用バン・拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
     {"1GCWGAFP2P1203329", "8,001-9,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "2500 カーゴ",
      "カーゴバン・拘束装置: カーテン エアバッグ (AK5/ASF)", "LV1", "4.3L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGTDEN1N1104225", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "Z71",
-     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
+     "ピックアップ (クルーキャブ)・拘束装置: 手動ベルト (AY0)", "LGZ", "3.6L", "V6", "直噴 (可変バルブ)", "GM"},
     {"1GCGSBEA6N1127603", "5,001-6,000 lbs\n油圧ブレーキ\nコロラド (後輪駆動)", "ワークトラック",
-     "ピックアップ (4ドア)・拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
+     "ピックアップ (クルーキャブ)・拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
     {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
     {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",

@@ -641,9 +641,24 @@ VAN_BODIES = {
     "Cargo Van": "カーゴバン", "Van": "バン", "Incomplete - Cutaway": "カッタウェイ (未完成車)",
     "Incomplete": "未完成車 (シャシ)", "Step Van / Walk-in Van": "ステップバン (ウォークイン)",
 }
-# The cab where the filed trim names it (vPIC's copy has no Cab Type patterns).
+# The cab where a filed series or trim names it (vPIC's copy has no Cab Type patterns): GM's
+# 2022 Colorado filing names position 4's cabs as trims of their own ("[GP]" "Crew
+# Cab/Utility", "[HR]" "Extended Cab"), which a narrower trim pattern (Z71, LT ...) outranks
+# in vPIC's decoding; so the cab is read as an element of its own, from those patterns.
 CAB_TRIMS = [(re.compile(r"\bCrew Cab\b"), "クルーキャブ"), (re.compile(r"\bExtended Cab\b"), "エクステンデッドキャブ"),
              (re.compile(r"\bDouble Cab\b"), "ダブルキャブ"), (re.compile(r"\bRegular Cab\b"), "レギュラーキャブ")]
+CAB_ELEMENT = "Cab (GM series or trim name)"
+
+
+def cab_patterns(f):
+    """A pattern of CAB_ELEMENT for each series or trim pattern of the filing that names one cab."""
+    out = []
+    for keys, name, value, schema in f.patterns:
+        if name in ("Series", "Trim"):
+            cabs = {jp for rx, jp in CAB_TRIMS if rx.search(value)}
+            if len(cabs) == 1:
+                out.append((keys, CAB_ELEMENT, cabs.pop(), schema))
+    return out
 
 
 def body_text(decoded):
@@ -669,11 +684,9 @@ def body_text(decoded):
         return None
     if model in PICKUP_MODELS:
         if body == "Pickup":
-            cabs = {jp for rx, jp in CAB_TRIMS if rx.search(names)}
-            if len(cabs) == 1:
-                return f"ピックアップ ({cabs.pop()})"
-            if cabs:
-                return None
+            cab = decoded.get(CAB_ELEMENT)
+            if cab:
+                return f"ピックアップ ({cab})"
             return f"ピックアップ ({doors}ドア)" if doors in ("2", "4") else "ピックアップ"
         return CHASSIS_CABS.get(body)
     if model in COACH_MODELS:
@@ -731,7 +744,9 @@ def body_restraint_rows(f):
     def either(text):
         return lambda d: text(d) or (NOTHING if d.get("Model") else None)
     bodies = collections.defaultdict(list)
-    for cond, c, value, src in f.table(7, BODY_ELEMENTS, either(body_text), every=ld.LETTERS):
+    with_cabs = trucks_vpic.Filing(f.patterns + cab_patterns(f))
+    for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (CAB_ELEMENT,), either(body_text),
+                                               every=ld.LETTERS):
         bodies[c].append((cond, value, src))
     restraints = collections.defaultdict(list)
     for cond, c, value, src in f.table(7, RESTRAINT_ELEMENTS, either(lambda d: restraint_text(d, None))):
@@ -1208,8 +1223,10 @@ def old_engine_sections(wmis):
 # engine schema's pattern of the code, which fixes one position only, and would give the
 # 2.5 L four, the 2.8 L Duramax four and the 3.6 L V6 alike six cylinders. Where the filing
 # has patterns of the element on position 8, those decide it. The configuration goes with
-# the cylinders (a model's "In-Line" beside a code's eight would make an "I8").
-ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)")
+# the cylinders (a model's "In-Line" beside a code's eight would make an "I8"), and the
+# turbo is the code's too (the 2010 Opel GT's turbo, filed for its line, is no turbo of the
+# shared table's 4.6 L V8).
+ENGINE_FIGURES = ("Engine Number of Cylinders", "Displacement (L)", "Turbo")
 
 
 def engine_first(filing):
