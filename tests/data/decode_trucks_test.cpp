@@ -206,8 +206,8 @@ constexpr TruckVin kTruckVins[] = {
     // 4.3 L V6 rear drive; 2022 Colorado 3.6 L V6 4WD and four-cylinder rear drive, 2023
     // Colorado 2.7 L four 4WD; Acadias of 2024 (2.5 L turbo four, front drive), 2023 (2.0 L
     // turbo, AWD), 2020 (2.5 L, front drive) and 2023 (3.6 L V6, AWD). GM's series letters
-    // of 2017-2023 name the drive (vPIC's 2018 filing names it for each letter: K SLE front
-    // drive, R SLE and U SLT AWD); the 2024 filing's letters do not, so its line is the model.
+    // name the drive (vPIC's 2018 filing names it for each letter: K SLE front drive, R SLE
+    // and U SLT AWD; the 2024 filing's first run J-L, the Denali L among them, front drive).
     // GM's 2022 Colorado filing names the crew cab of position 4 G and P.
     {"1GAZGPFG4K1175647", "9,001-10,000 lbs\n油圧ブレーキ\nエクスプレス (後輪駆動)", "3500 乗用 (LT エクステンデッド)",
      "乗用バン・拘束装置: カーテン エアバッグ", "L96", "6.0L", "V8", "ガソリン (E85 対応)", "GM"},
@@ -219,7 +219,7 @@ constexpr TruckVin kTruckVins[] = {
      "ピックアップ (クルーキャブ)・拘束装置: 手動ベルト (AY0)", "LCV", "2.5L", "I4", "直噴 (E85 対応, 可変バルブ)", "GM"},
     {"1GCPTFEK4P1135344", "6,001-7,000 lbs\n油圧ブレーキ\nコロラド (4WD)", "ZR2",
      "ピックアップ (4ドア)・拘束装置: 手動ベルト (AYH)", "L3B", "2.7L", "I4", "直噴 ターボ (可変バルブ)", "GM"},
-    {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア", "Denali",
+    {"1GKENLKS4RJ150373", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (前輪駆動)", "Denali",
      "SUV (4ドア)・拘束装置: 前席センター・前席サイド・カーテン エアバッグ (ASD)", "LK0", "2.5L", "I4", "直噴 ターボ", "GM"},
     {"1GKKNRL4XPZ124526", "6,001-7,000 lbs\n油圧ブレーキ\nアカディア (AWD)", "SLE",
      "SUV (4ドア)・拘束装置: 前席センター エアバッグ (AYY)", "LSY", "2.0L", "I4", "直噴 ターボ (可変バルブ)", "GM"},

@@ -596,6 +596,8 @@ def sections(vpic, car_wmi_years, rpo_table, report):
                          key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
         (year_cond,) = L.year_conditions(ys)
         notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
+        if base == '45' and any(v.endswith(tuple('%s)' % d for d in (FWD, RWD, AWD))) for k, v in entries):
+            notes.append("; The drive of a model built with one drive: GM's line-ups (cars_2010 ONE_DRIVE).")
         for product in L.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             # Another WMI set may give the same WMIs here: its keys differ, and the

@@ -396,15 +396,19 @@ FOUR_WD_MODEL_TRIMS = {"Tahoe": ("Z71",), "Suburban": ("Z71",), "Escalade": ("V-
 # front drive only); the trims sold with front drive only stand alone in the first run
 # (the Equinox L under G, the Blazer L under A, the SRX Standard under A; GM's line-ups
 # and Cadillac's 2010 SRX line-up: Standard FWD only, Luxury, Performance and Premium
-# FWD or AWD) and the Terrain AT4 (Y), AWD only, in the second; used-vehicle records
-# that state the drive agree for each run (badvin.com: 2021 Terrain 3GKALM... FWD,
-# 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and 3GKALV... AWD). Not
+# FWD or AWD) and the Terrain AT4 (Y) and Acadia AT4 (P of 2024 on), AWD only, in the
+# second; used-vehicle records that state the drive agree for each run (badvin.com: 2021
+# Terrain 3GKALM... FWD, 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and
+# 3GKALV... AWD, 2024 Acadia Denali 1GKENL... FWD). The 2026 Acadia's Denali Ultimate
+# (S, T) stands outside the runs, so it is left without a drive. Not
 # here: the SRX of 2010-2013 and the Trax, Encore GX, XT4 to XT6 (their filings
 # pair the trims in ways that do not show which letter is which drive).
 # (model, model years, line letters, FWD letters, AWD letters, pairs checked)
 SERIES_DRIVE = [
     ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
     ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
+    ("Acadia", range(2024, 2025), "N", "JKL", "MNPR", ["JM", "KN", "LR"]),
+    ("Acadia", range(2025, 2027), "N", "KL", "NPR", ["KN", "LR"]),
     ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
     ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
      ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
