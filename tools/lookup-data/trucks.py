@@ -335,7 +335,9 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
                "Funeral Coach": "霊柩車 (フューネラル コーチ)", "Armored Vehicle": "装甲車",
                "9-4x": "9-4X (サーブ)",
                # LETTER_CARS
-               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6"})
+               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6",
+               # vPIC's "Opel" on MG of the 2010 Saturn schema for 1G8, W08 and 1G0: the Opel GT
+               "Opel": "オペル GT"})
 # Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
 # 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
 # year 2022 alone (GM's 2023 line-up has neither).
