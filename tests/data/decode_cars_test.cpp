@@ -104,11 +104,12 @@ constexpr CarVin kCarVins[] = {
      "4ドア ユーティリティ (SUV)", "LA1", "3.4L (204)", "V6", "SFI", "GM (シボレー, 米国・カナダ)"},
     // Model years 2010-2026: position 7 is a letter, and each meaning comes from vPIC's
     // schema of the VIN's own WMI and year. The issue's own examples (issue 14): a 2017
-    // Bolt EV, whose engine fields name its electric drive and no litres or cylinders;
+    // Bolt EV, whose engine fields name its electric drive and no cylinders (vPIC files
+    // no drive-unit code for it, so the RPO field stays unknown, as in the trucks);
     // a 2017 Volt, the 1.5 L range extender with the electric drive; a 2013 Spark built
     // by GM Korea. vPIC files no restraint code S for these three, so it stays unknown.
     {"1G1FW6S07H4179725", "ボルト EV LT (前輪駆動)", "4ドア ハッチバック", "不明",
-     "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
+     "不明", "電気モーター", "なし", "電気 (電池)", "不明"},
     {"1G1RB6S57HU119593", "ボルト (Volt) Premier (前輪駆動)", "4ドア ハッチバック", "不明",
      "L3A", "1.5L + 電気モーター", "I4", "直噴, PHEV (充電式ハイブリッド)", "GM"},
     {"KL8CD6S91DC510760", "スパーク 1LT (前輪駆動)", "4ドア ハッチバック", "不明",
@@ -135,7 +136,7 @@ constexpr CarVin kCarVins[] = {
     {"2G1FB1E35E9238302", "カマロ LT (後輪駆動)", "2ドア クーペ", "手動ベルト (AY0)",
      "LFX", "3.6L", "V6", "直噴 (可変バルブ・E85 対応)", "GM"},
     {"1G1FY6S09L4105175", "ボルト EV LT (前輪駆動)", "4ドア ハッチバック", "不明",
-     "電気モーター", "なし (電気自動車)", "なし", "電気 (バッテリー)", "不明"},
+     "不明", "電気モーター", "なし", "電気 (電池)", "不明"},
     // A 2017 Chevrolet SS built by Holden (6G3), named with its VIN on a public
     // repository's vehicle-transport dispatch sheet; the LS3 6.2 L V8.
     {"6G3F15RW7HL308730", "SS (後輪駆動)", "4ドア セダン", "不明",
@@ -188,7 +189,10 @@ TEST(RealGmCarVins, CarFieldsShowTheMeaningOfTheirMakeAndYear)
 // cylinders filed once for two codes (2024 Corvette LT2, 2021 CT4 2.7 L); where a
 // narrower engine pattern holds beside a wider one, the narrower decides (2025
 // Envista 1.2 L three, 2021 Trax 1.4 L, 2026 Celestiq's motors), and a wider pattern
-// of another engine lends nothing (the 2011 Caprice's 3.6 L is no turbo).
+// of another engine lends nothing (the 2011 Caprice's 3.6 L is no turbo); an EV shows
+// its drive unit's codes where vPIC files them (the Celestiq) and none where it does
+// not (the 2022 Bolt EUV), the motor under the displacement; the 2016 CTS's LGX, a
+// naturally aspirated V6 that vPIC flags as turbocharged, shows no turbo.
 TEST(RealGmCarVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
 {
     struct Case {
@@ -206,7 +210,11 @@ TEST(RealGmCarVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
         {"1G6DA5RL5M0100001", Field::Label_8_3C, "I4"},
         {"KL47LAEP3SB100001", Field::Label_8_3C, "I3"},
         {"KL7CJKSB2MB100001", Field::Label_8_2C, "1.4L"},
-        {"1G6MF5R16TU100001", Field::Label_8_4C, "電気 (バッテリー)"},
+        {"1G6MF5R16TU100001", Field::Label_8_4C, "電気 (電池)"},
+        {"1G6MF5R16TU100001", Field::Label_8_1C, "X0E + EXN"},
+        {"1G1FZ6S06N4100001", Field::Label_8_1C, "不明"},
+        {"1G1FZ6S06N4100001", Field::Label_8_2C, "電気モーター"},
+        {"1G6AY5RS8GZ100001", Field::Label_8_4C, "直噴 (可変バルブ)"},
         {"1G1MK1FV0BF100001", Field::Label_8_4C, "直噴"},
     };
     for (const Case& c : kCases) {

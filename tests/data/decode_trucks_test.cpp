@@ -408,7 +408,12 @@ TEST(RealGmTruckVins, LineLettersAnswerOnlyInTheirYears)
 // 0 in position 6; the 2011 Express with the LZ1 two-mode hybrid (second fuel
 // electric); no 2024 SRX, whose schema ended with model year 2016; the 2011 Saab 9-4X
 // built in Mexico with the 3.6 L and the Aero's 2.8 L turbo V6; the 2014 XTS funeral
-// coach of 2GE; the 2018 Shanghai-built CT6 of LRE.
+// coach of 2GE; the 2018 Shanghai-built CT6 of LRE; the 3.0 L Duramax (LM2) of a 2021
+// Suburban and a 2023 Sierra, an in-line six though vPIC files it V-shaped in most
+// schemas; the LC8 of a 2018 Savana and a 2019 Silverado HD, a petrol V8 prepared for
+// CNG or LPG (vPIC lists both; the VIN does not say which was fitted); the 2011 DTS
+// limousine on the commercial chassis and a 2018 Yukon XL "SLT Standard Edition", their
+// series' descriptive words in Japanese.
 TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
 {
     struct Case {
@@ -426,6 +431,12 @@ TEST(RealGmTruckVins, VinsMadeFromVpicPatternsShowWhatThePatternsGive)
         {"3G0FNSE60BS100001", Field::Label_8_3C, "V6"},
         {"2GEXG7EL6E1100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\n霊柩車 (フューネラル コーチ)"},
         {"LREKA5AX4JU100001", Field::Label_45C, "不明\n不明\nCT6"},
+        {"1GNSKCKT1MZ100001", Field::Label_8_3C, "I6"},
+        {"3GTUHDST3PZ100001", Field::Label_8_3C, "I6"},
+        {"1GT37AHB5JZ100001", Field::Label_8_4C, "ガソリン (CNG・LPG 対応)"},
+        {"2GC5CTMB3KZ100001", Field::Label_8_4C, "ガソリン (CNG・LPG 対応)"},
+        {"1GE7K9W31BZ100001", Field::Label_6C, "未完成車 リムジン (DTS)"},
+        {"1GKS2JKJ7JR100001", Field::Label_6C, "SLT スタンダード エディション"},
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::string(c.vin));

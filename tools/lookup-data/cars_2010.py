@@ -239,6 +239,11 @@ def width(text):
     return sum(12 if ord(c) > 0x2000 else 7 for c in text)
 
 
+# GM engines vPIC files with Turbo "Yes" though GM's RPO list gives them no turbocharger:
+# the 3.6 L High Feature V6 LGX (the 2016 CTS's "S"). Its code and size win over that flag.
+NATURALLY_ASPIRATED = {('LGX', '3.6')}
+
+
 def engine_values(group):
     """The five engine texts of one engine pattern's elements, or None."""
     model = group.get('Engine Model', '')
@@ -255,9 +260,13 @@ def engine_values(group):
     if primary == 'Electric' and not litres and secondary in ('Gasoline', 'Diesel') and group.get('_litres'):
         litres = group['_litres']  # a range-extended plug-in: its engine's size as GM files it elsewhere
     if (primary == 'Electric' and not litres) or no_engine or drive:
-        fuel = '電気 (%s)' % ('リチウムイオン電池' if 'Lithium' in battery else 'バッテリー')
+        # As the truck layout shows an EV: the drive unit's codes under the RPO code where
+        # vPIC gives them (the Bolt's 2027 "HPB+EJW"), the motor under the displacement.
+        fuel = '電気 (%s)' % ('リチウムイオン電池' if 'Lithium' in battery else '電池')
         origin = 'GM 駆動ユニット %s + %s' % drive[0] if drive else None
-        return ('電気モーター', 'なし (電気自動車)', 'なし', fuel, origin)
+        codes = re.match(r'([A-Z0-9]{3}) ?\+ ?([A-Z0-9]{3})\b', model.upper())
+        motor = '%s + %s' % (drive[0] if drive else codes.groups()) if drive or codes else None
+        return (motor, '電気モーター', 'なし', fuel, origin)
     if not litres:
         return None
     size = '%.1f' % float(litres)
@@ -281,10 +290,11 @@ def engine_values(group):
         inj = 'MFI '
     else:
         inj = ''
-    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and group.get('Turbo') != 'Yes' else inj
+    turbo = group.get('Turbo') == 'Yes' and (rpo, '%.1f' % float(litres)) not in NATURALLY_ASPIRATED
+    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and not turbo else inj
     if re.search(r'TWIN TURBO|\bTT\b', up):
         inj += 'ツインターボ'
-    elif group.get('Turbo') == 'Yes' or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
+    elif turbo or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
         inj += 'ターボ'
     extras = []
     if re.search(r'\bSC\b|SUPERCHARG', up):

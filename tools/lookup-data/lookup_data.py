@@ -496,7 +496,9 @@ DEALER_WORDS = [
     (r"\bLivery\b", "ハイヤー仕様"), (r"\bLeather\b", "レザー"), (r"\bCloth\b", "クロス"),
     (r"\bConvenience\b", "コンビニエンス"), (r"\bStandard\b", "スタンダード"), (r"\bBase\b", "ベース"),
     (r"\bFleet\b", "フリート"), (r"\bHybrid\b", "ハイブリッド"), (r"\bChassis only\b", "シャシーのみ"),
-    (r"\bIncomplete\b", "未完成車"), (r"\bFWD\b", "前輪駆動"),
+    (r"\bIncomplete\b", "未完成車"), (r"\bFWD\b", "前輪駆動"), (r"\bEdition\b", "エディション"),
+    (r"\bStretch Limousine\b", "ストレッチ リムジン"), (r"\bLimousine\b", "リムジン"),
+    (r"\bHearse \(([^()]*)\)", r"霊柩車 (ハース, \1)"), (r"\bHearse\b", "霊柩車 (ハース)"),
 ]
 
 

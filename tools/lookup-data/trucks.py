@@ -335,7 +335,9 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
                "Funeral Coach": "霊柩車 (フューネラル コーチ)", "Armored Vehicle": "装甲車",
                "9-4x": "9-4X (サーブ)",
                # LETTER_CARS
-               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6"})
+               "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6",
+               # vPIC's "Opel" on MG of the 2010 Saturn schema for 1G8, W08 and 1G0: the Opel GT
+               "Opel": "オペル GT"})
 # Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
 # 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
 # year 2022 alone (GM's 2023 line-up has neither).
@@ -850,14 +852,15 @@ def cylinders_text(decoded, line):
         shape = "V"  # every GM eight of these years is a V8
     if not shape and n == "4":
         shape = "I"  # GM's fours of these years (Ecotec, Duramax 2.8, 1.4 turbo) are all in-line
-    if not shape and n == "6":
-        shape = SIX_SHAPE.get(rpo)
+    if n == "6" and rpo in SIX_SHAPE:
+        shape = SIX_SHAPE[rpo]  # GM's own shape wins: vPIC files the in-line LM2 as a V in most schemas
     if not shape:
         return f"{n}気筒"
     return f"{shape}{n}"
 
 
-# GM's six-cylinder engines that vPIC files without a configuration: the High Feature V6s
+# GM's six-cylinder engines by their shape, which wins over vPIC's configuration (vPIC files
+# some without one, and the 3.0 L Duramax as V-shaped in most schemas): the High Feature V6s
 # (LY7, LLT, LFX, LFW, LF1, LGX, LGZ, LCS, LF3), the 3.5 and 3.9 L pushrod V6s (LZ4, LZ9, LZE),
 # the 2.8 L turbo V6 of the Saab 9-4X Aero (LAU) and the in-line six of the 3.0 L Duramax
 # (LM2, LZ0). GM's engine RPO lists (G1).
@@ -888,15 +891,23 @@ def fuel_text(decoded, line):
             words.append("SFI")
         elif fuel == "Gasoline":
             words.append("ガソリン")
-    if fuel in ("Compressed Natural Gas (CNG)", "Natural Gas"):
+    extra = []
+    cng, lpg = ("Compressed Natural Gas (CNG)", "Natural Gas"), "Liquefied Petroleum Gas (propane or LPG)"
+    gas_ready = (decoded.get("Engine Model", "").upper().startswith("LC8")
+                 or {fuel, second} in ({cng[0], lpg}, {cng[1], lpg}))
+    if gas_ready:
+        # GM's LC8: the 6.0 L petrol V8 prepared for a CNG or LPG conversion (vPIC lists both
+        # fuels); which one, if any, the upfitter fitted, the VIN does not say.
+        words = ["ガソリン"]
+        extra.append("CNG・LPG 対応")
+    if fuel in cng and not gas_ready:
         words.append("CNG")
-    if fuel == "Liquefied Petroleum Gas (propane or LPG)":
+    if fuel == lpg and not gas_ready:
         words.append("LPG")
     if not words:
         words.append("ガソリン")  # flexible fuel or ethanol: a petrol engine that takes E85
     if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
         words.append("ターボ")
-    extra = []
     if "E100" in (fuel + second).upper():
         extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
     elif "E85" in (fuel + second).upper() or "FLEX" in (fuel + second).upper() or "E85" in info:

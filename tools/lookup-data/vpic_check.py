@@ -268,6 +268,8 @@ def our_fuel_kind(text):
         return "flex"
     if "CNG 併用" in text:
         return "CNG bi-fuel"
+    if "CNG・LPG 対応" in text:
+        return "CNG or LPG ready"  # GM's LC8, which vPIC files as either gas, the other second
     if "CNG" in text or "天然ガス" in text:
         return "natural gas"
     if "LPG" in text:
@@ -499,7 +501,8 @@ def compare(made, decoded, names):
             counts[element][1] += 1
             live[element][1] += not ended
             if got == want or (element == "model" and want in got) \
-                    or (element == "fuel" and got == "CNG bi-fuel" and want == "natural gas"):
+                    or (element == "fuel" and got == "CNG bi-fuel" and want == "natural gas") \
+                    or (element == "fuel" and got == "CNG or LPG ready" and want in ("natural gas", "LPG")):
                 counts[element][0] += 1
                 live[element][0] += not ended
                 continue
