@@ -140,6 +140,29 @@ bool showsNoGmMeaning(const std::string& text)
     return true;
 }
 
+
+// The fields that name who made a VIN and when: country, maker, make, VIN system,
+// model year and plant, as one row of a table states them.
+struct Identity {
+    std::string_view country, maker, make, system, year, plant;
+};
+
+void expectIdentity(const TMainForm& form, const Identity& expected)
+{
+    EXPECT_EQ(form.text(Field::LabelCountry), expected.country);
+    EXPECT_EQ(form.text(Field::LabelMANUFACTUER), expected.maker);
+    EXPECT_EQ(form.text(Field::LabelMAKE), expected.make);
+    EXPECT_EQ(form.text(Field::LabelVinSystem), expected.system);
+    EXPECT_EQ(form.text(Field::Label_10C), expected.year);
+    EXPECT_EQ(form.text(Field::Label_11C), expected.plant);
+}
+
+void expectNoGmMeaning(const TMainForm& form)
+{
+    for (const Field field : kGmCodeFields)
+        EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+}
+
 } // namespace
 
 TEST(OtherMakersVins, ShowTheirCountryMakerMakeAndOneModelYear)
@@ -149,12 +172,7 @@ TEST(OtherMakersVins, ShowTheirCountryMakerMakeAndOneModelYear)
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         const TMainForm& form = shipped.form;
-        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
-        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
-        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
-        EXPECT_EQ(form.text(Field::LabelVinSystem), kOther);
-        EXPECT_EQ(form.text(Field::Label_10C), c.year);
-        EXPECT_EQ(form.text(Field::Label_11C), kFallbackText);
+        expectIdentity(form, {c.country, c.maker, c.make, kOther, c.year, kFallbackText});
         EXPECT_EQ(form.text(Field::Label_12C), c.vin.substr(11));
     }
 }
@@ -165,9 +183,7 @@ TEST(OtherMakersVins, ShowNoGmMeaningInTheFieldsOfGmsCodes)
         SCOPED_TRACE(std::string(c.vin));
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
-        for (const Field field : kGmCodeFields)
-            EXPECT_TRUE(showsNoGmMeaning(shipped.form.text(field))) << fieldName(field) << ": "
-                                                                      << shipped.form.text(field);
+        expectNoGmMeaning(shipped.form);
     }
 }
 
@@ -178,14 +194,8 @@ TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         const TMainForm& form = shipped.form;
-        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
-        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
-        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
-        EXPECT_EQ(form.text(Field::LabelVinSystem), c.system);
-        EXPECT_EQ(form.text(Field::Label_10C), c.year);
-        EXPECT_EQ(form.text(Field::Label_11C), c.plant);
-        for (const Field field : kGmCodeFields)
-            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+        expectIdentity(form, {c.country, c.maker, c.make, c.system, c.year, c.plant});
+        expectNoGmMeaning(form);
     }
 }
 
@@ -234,14 +244,8 @@ TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFi
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         const TMainForm& form = shipped.form;
-        EXPECT_EQ(form.text(Field::LabelCountry), c.country);
-        EXPECT_EQ(form.text(Field::LabelMANUFACTUER), c.maker);
-        EXPECT_EQ(form.text(Field::LabelMAKE), c.make);
-        EXPECT_EQ(form.text(Field::LabelVinSystem), kOther);
-        EXPECT_EQ(form.text(Field::Label_10C), c.year);
-        EXPECT_EQ(form.text(Field::Label_11C), kFallbackText);
-        for (const Field field : kGmCodeFields)
-            EXPECT_TRUE(showsNoGmMeaning(form.text(field))) << fieldName(field) << ": " << form.text(field);
+        expectIdentity(form, {c.country, c.maker, c.make, kOther, c.year, kFallbackText});
+        expectNoGmMeaning(form);
     }
 }
 
