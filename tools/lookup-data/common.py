@@ -485,7 +485,8 @@ def new_plant_sections(db):
     def notes(wmis, ys, rest):
         return [f"GM's WMIs {' '.join(wmis)}, model years {vin.span_text(ys)}: vPIC GM plant schemas of those",
                 "years (B1), only plants of the WMI's country that GM ran then (CITIES in",
-                "common.py), checked against GM's plant list; OVERRIDES where GM overrules vPIC."]
+                "common.py), checked against GM's plant list; OVERRIDES where GM overrules vPIC."
+                ] + lf.latest_filing_note(ys)
     return plant_sections(new_plant_table(db), (), notes)
 
 

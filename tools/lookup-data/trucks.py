@@ -50,7 +50,7 @@ import vpic
 import vpic_text as vt
 from tables import trucks_1981
 from tables.trucks import (CORE, ENGINES, EV_DRIVE_MODELS, EV_NAMESAKES, FOUR_WD_MODEL_TRIMS, FOUR_WD_TRIMS,
-                           LETTER_CARS, LINE_DRIVES, MODEL_LAST, MODELS, ONE_DRIVE, SERIES_DRIVE, TRUCK_TYPES)
+                           LETTER_CARS, LINE_DRIVES, MODELS, ONE_DRIVE, SERIES_DRIVE, TRUCK_TYPES)
 from tables.wmis import GM_WMIS
 
 OWNER = "trucks.py"
@@ -117,7 +117,7 @@ def new_wmis(db):
 # Models and drives
 
 
-ENDED = "(ended)"  # model_text's answer for a model after its MODEL_LAST (derived() drops it)
+ENDED = "(ended)"  # model_text's answer for a model after its last year (vin.model_last; derived() drops it)
 DRIVE_ELEMENT = "Drive (GM series letter)"
 DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
 
@@ -173,10 +173,11 @@ def drive_of(model, line, decoded):
     return LINE_DRIVE.get((model, line))
 
 
-def model_text(old_drive, year=None):
+def model_text(old_drive, year=None, wmi=None):
     def text(decoded, line):
         model = decoded.get("Model")
-        if model in MODEL_LAST and (year or 0) > MODEL_LAST[model]:
+        last = vin.model_last(wmi, model)
+        if last is not None and (year or 0) > last:
             return ENDED  # a VIN vPIC gives this model shows no model (derived() drops it)
         if not model or model not in MODELS:
             return None
@@ -236,7 +237,7 @@ def meet(a, b):
     return out
 
 
-def body_restraint_rows(f):
+def body_restraint_rows(f, ended=lambda d: False):
     """Section 7B's rows of one filing: the body (which the positions around position 7
     decide) and the restraint code (position 7, sometimes with others) worked out apart,
     then met: each row holds a combination of positions on which both are decided, for
@@ -244,7 +245,7 @@ def body_restraint_rows(f):
     filed model gets no body or no restraint code shows the other alone (NOTHING stands
     for the missing one); combinations of no filed model are nothing filed."""
     def either(text):
-        return lambda d: text(d) or (NOTHING if d.get("Model") else None)
+        return lambda d: None if ended(d) else text(d) or (NOTHING if d.get("Model") else None)
     bodies = collections.defaultdict(list)
     with_cabs = vpic.Filing(f.patterns + cab_patterns(f))
     for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (vt.CAB_ELEMENT,), either(vt.truck_body_text),
@@ -368,20 +369,6 @@ def join_conditions(by_cond, sources):
             if changed:
                 break
     return collections.OrderedDict(items), src
-
-
-def wrap(text, width=74):
-    words = text.split()
-    lines, line = [], ""
-    for w in words:
-        if line and len(line) + 1 + len(w) > width:
-            lines.append(line)
-            line = w
-        else:
-            line = f"{line} {w}" if line else w
-    if line:
-        lines.append(line)
-    return ["; " + x for x in lines]
 
 
 def merge(per):
@@ -549,13 +536,22 @@ def engine_first(filing):
 
 
 def derived(patterns, wmis, yrs, section_specs, old):
+    """{base: (merged rows, what)} of the sections of these WMIs and years. A combination of
+    positions that vPIC gives a model that had ended by the year (vin.model_last) names no
+    model: its rows of section 5 stand apart as ENDED while the filing is worked out, so that
+    no other model spreads over them, and are dropped. In the other sections such a
+    combination gives no text of its own (nothing of a vehicle never built), and the codes
+    that only it names stay 不明."""
     out = {}
     for base, key, elements, text, what in section_specs:
         per = {}
         for wmi in wmis:
             for year in yrs:
+                def ended(d, wmi=wmi, year=year):
+                    last = vin.model_last(wmi, d.get("Model"))
+                    return last is not None and year > last
                 if base == "5":
-                    t = model_text(old_drive(wmi, year) if old else None, year)
+                    t = model_text(old_drive(wmi, year) if old else None, year, wmi)
                     f = patterns.filing(wmi, year)
                     filed = {v for k, n, v, s in f.patterns if n == "Model"}
                     by_letter = [d for d in drive_patterns(year) if d[2].split("|")[0] in filed]
@@ -566,11 +562,11 @@ def derived(patterns, wmis, yrs, section_specs, old):
                     f = patterns.filing(wmi, year)
                     elems = elements
                 if base == "7B":
-                    per[(wmi, year)] = body_restraint_rows(f)
+                    per[(wmi, year)] = body_restraint_rows(f, ended)
                     continue
                 if base.startswith("8B"):
                     f = engine_first(f)
-                rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
+                rows = f.table(key, elems, lambda d, t=t: None if ended(d) and base != "5" else t(d, d.get("__line")))
                 per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
         out[base] = (merge(per), what)
     return out
@@ -647,7 +643,7 @@ def generate(text, db):
                 if base == "5":
                     line += "; drive: " + (" and ".join(drive_sources) if drive_sources else
                                            "GM's line letters, the filed series names or a one-drive model")
-                return wrap(line + ".")
+                return lf.wrap(line + ".") + lf.latest_filing_note(ys)
             generated[base].extend(sections_of_tables(base, tables, note))
 
     vpic_sections(patterns_new, vin.NEW_YEARS, old=False)
@@ -707,7 +703,7 @@ def strip(text):
     for base, conditional, lines in lf.blocks(lf.drop_unmarked(text, bases(), OWNER)):
         if base in bases():
             if not conditional:
-                lines = [lines[0]] + wrap(PLAIN_NOTES[base]) + wrap(COMMON_NOTE) + [""]
+                lines = [lines[0]] + lf.wrap(PLAIN_NOTES[base]) + lf.wrap(COMMON_NOTE) + [""]
         out.extend(lines)
     return "\n".join(out)
 

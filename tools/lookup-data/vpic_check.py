@@ -45,12 +45,15 @@ import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
 from tables import cars_2010, trucks  # noqa: E402
+from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
 from tables.wmis import GM_WMIS  # noqa: E402
 
 YEARS = vin.NEW_YEARS
-ELEMENTS = ("model", "litres", "cylinders", "fuel", "body")
-VPIC_ELEMENT = {"model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
+ELEMENTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body")
+# The year and make vPIC gives are the VIN's own model year and the make of the model it
+# names (made_vins puts them in the answer under these names).
+VPIC_ELEMENT = {"year": "__year", "make": "__make", "model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
                 "fuel": "Fuel Type - Primary", "body": "Body Class"}
 UNKNOWN = "不明"
 
@@ -171,6 +174,7 @@ def made_vins(db, wmis=GM_WMIS, years=YEARS):
     wanted = set(VPIC_ELEMENT.values())
     out = []
     for wmi in sorted(wmis):
+        makes = db.model_makes(wmi)
         for year in years:
             links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if vpic.filed(a, b, year)]
             if not links:
@@ -191,6 +195,9 @@ def made_vins(db, wmis=GM_WMIS, years=YEARS):
                                                    filing.model_schemas)
                     if not answer.get("Model"):
                         continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
+                    answer["__year"] = str(year)
+                    if len(makes.get(answer["Model"], ())) == 1:
+                        answer["__make"] = next(iter(makes[answer["Model"]]))
                     engine_code_figures(filing, vin, answer)
                     mixed_engine(filing, vin, answer)
                     ties(filing, vin, answer)
@@ -305,7 +312,7 @@ def number(text, rx):
 
 
 def vpic_facts(answer, names):
-    facts = {}
+    facts = {"year": answer.get("__year"), "make": answer.get("__make")}
     if answer.get("Model"):
         facts["model"] = answer["Model"]
     d = answer.get("Displacement (L)")
@@ -318,6 +325,28 @@ def vpic_facts(answer, names):
     facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
     facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
     return {k: v for k, v in facts.items() if v}
+
+
+# The file's make names (the first word of each make the field names) -> vPIC's.
+MAKE_NAMES = {"シボレー": "Chevrolet", "GMC": "GMC", "ビュイック": "Buick", "キャデラック": "Cadillac",
+              "ポンティアック": "Pontiac", "サターン": "Saturn", "ハマー": "Hummer", "オールズモビル": "Oldsmobile",
+              "ホールデン": "Holden", "オペル": "Opel", "ボクスホール": "Vauxhall", "サーブ": "SAAB",
+              "ブライトドロップ": "BrightDrop", "ホンダ": "Honda", "アキュラ": "Acura", "いすゞ": "Isuzu",
+              "スズキ": "Suzuki", "ジオ": "Geo", "クルーズ": "Cruise", "大宇": "Daewoo"}
+
+
+def our_make(text):
+    """The make the MAKE field names: one vPIC make name, or None where it names none or
+    several ("GMC・ポンティアック MPV", "ジオ / シボレー")."""
+    head = (text or "").split(" (")[0]
+    found = {MAKE_NAMES.get(part.strip().split(" ")[0]) for part in re.split(r" / |・", head) if part.strip()}
+    return found.pop() if len(found) == 1 else None
+
+
+def our_year(text):
+    """The model year the field shows, where it shows one year alone ("2027年")."""
+    m = re.fullmatch(r"(\d{4})年", text or "")
+    return m.group(1) if m else None
 
 
 def truck_vin(row):
@@ -358,7 +387,8 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
+            "cylinders_text": cyl_text, "make": our_make(row.get("make")), "make_text": row.get("make"),
+            "year": our_year(row.get("model_year")), "year_text": row.get("model_year"), "vin": row.get("vin", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -374,7 +404,7 @@ def decode_all(vins, lookup, decoder=None):
 # ---------------------------------------------------------------------------------------
 # Why the file differs
 
-def ended_reason(model, year, answer):
+def ended_reason(model, year, answer, wmi=None):
     """Why the file names no model (or engine) where vPIC does: the model had ended."""
     stale = answer.get("__stale")
     if stale and stale[2]:
@@ -383,9 +413,10 @@ def ended_reason(model, year, answer):
     if stale:
         return (f"model had ended: vPIC links its schema \"{stale[0]}\", GM's filing for model year "
                 f"{stale[1]}, to every later year")
-    for table in (cars_2010.MODEL_LAST, trucks.MODEL_LAST):
-        if model in table and year > table[model]:
-            return f"model had ended: GM's last {model} is model year {table[model]} (the generator's MODEL_LAST)"
+    last = vin.model_last(wmi, model)
+    if last is not None and year > last:
+        under = f" under {wmi}" if (wmi, model) in WMI_MODEL_LAST else ""
+        return f"model had ended: GM's last {model}{under} is model year {last} (tables/ended.py, with its source)"
     return None
 
 
@@ -454,8 +485,10 @@ def reason_for(element, ours, theirs, vin, year, answer):
         return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
             if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
     model = theirs.get("model")
-    if model and not ours.get("model"):
-        why = ended_reason(model, year, answer) or overlinked_reason(model, vin)
+    if model:
+        # A model that had ended explains every fact the file does not give as vPIC does:
+        # no model at all, or the model that the WMI's schemas still running give there.
+        why = ended_reason(model, year, answer, vin[:3]) or overlinked_reason(model, vin)
         if why:
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
@@ -474,38 +507,53 @@ def reason_for(element, ours, theirs, vin, year, answer):
 # ---------------------------------------------------------------------------------------
 
 
+def period_of(year):
+    """The figures' model years: those of GM's own filings for the year, and the last
+    year, whose sections carry GM's latest filing in the pinned copy."""
+    return str(year) if year == vin.LAST_SECTION_YEAR else f"2010-{vin.LAST_SECTION_YEAR - 1}"
+
+
 def compare(made, decoded, names):
-    counts = {e: [0, 0] for e in ELEMENTS}
-    live = {e: [0, 0] for e in ELEMENTS}  # the VINs of models that had not ended
+    """({period: {element: [agree, total]}} over all VINs, the same over the VINs of models
+    that had not ended (and were built under their WMI), [differences])."""
+    counts = collections.defaultdict(lambda: {e: [0, 0] for e in ELEMENTS})
+    live = collections.defaultdict(lambda: {e: [0, 0] for e in ELEMENTS})
     differences = []
-    for vin, wmi, year, answer in made:
-        row = decoded.get(vin)
+    for vin_text, wmi, year, answer in made:
+        row = decoded.get(vin_text)
         if row is None or row.get("check") != "ok":
             continue
         theirs = vpic_facts(answer, names)
         ours = our_facts(row, names)
+        period = period_of(year)
+        ended = (ended_reason(theirs["model"], year, answer, wmi)
+                 or overlinked_reason(theirs["model"], vin_text)) is not None
         for element in ELEMENTS:
             if element not in theirs:
                 continue
             want = theirs[element]
             got = ours.get(element)
-            ended = (ended_reason(theirs["model"], year, answer) or overlinked_reason(theirs["model"], vin)) is not None
-            counts[element][1] += 1
-            live[element][1] += not ended
+            counts[period][element][1] += 1
+            live[period][element][1] += not ended
             if got == want or (element == "model" and want in got) \
                     or (element == "fuel" and got == "CNG bi-fuel" and want == "natural gas") \
                     or (element == "fuel" and got == "CNG or LPG ready" and want in ("natural gas", "LPG")):
-                counts[element][0] += 1
-                live[element][0] += not ended
+                counts[period][element][0] += 1
+                live[period][element][0] += not ended
                 continue
             shown = {"model": ours["model_text"], "fuel": ours["fuel_text"], "body": ours["body_text"],
-                     "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"]}[element]
-            differences.append((element, reason_for(element, ours, theirs, vin, year, answer), vin, year,
+                     "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"],
+                     "make": ours["make_text"], "year": ours["year_text"]}[element]
+            differences.append((element, reason_for(element, ours, theirs, vin_text, year, answer), vin_text, year,
                                 answer.get(VPIC_ELEMENT[element], "") if element != "fuel" else
                                 "/".join(x for x in (answer.get("Fuel Type - Primary"),
                                                      answer.get("Fuel Type - Secondary")) if x),
                                 shown or UNKNOWN, answer.get("Model", "")))
     return counts, live, differences
+
+
+def figure(agree, total):
+    return f"{100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
 
 
 def check(text, db, decoder=None):
@@ -519,17 +567,16 @@ def check(text, db, decoder=None):
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
                "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
-    for e in ELEMENTS:
-        agree, total = counts[e]
-        a2, t2 = live[e]
-        figures.append(f"  {e:<10} {100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
-                       f"   {100.0 * a2 / max(t2, 1):5.1f}% ({a2} of {t2})")
+    for period in sorted(counts):
+        figures.append(f"  model years {period}:")
+        for e in ELEMENTS:
+            figures.append(f"    {e:<10} {figure(*counts[period][e])}   {figure(*live[period][e])}")
     by_reason = collections.Counter((d[0], d[1]) for d in differences)
     figures.append(f"  differences: {len(differences)}")
     for (element, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
         figures.append(f"    {element:<10} {n:5d}  {why}")
-    lines = [f"{e}\t{vin}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
-             for e, why, vin, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
+    lines = [f"{e}\t{v}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
+             for e, why, v, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
     return figures, lines
 
 

@@ -217,10 +217,6 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
                "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6",
                # vPIC's "Opel" on MG of the 2010 Saturn schema for 1G8, W08 and 1G0: the Opel GT
                "Opel": "オペル GT"})
-# Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
-# 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
-# year 2022 alone (GM's 2023 line-up has neither).
-MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ and Vistiq
 # have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
 # 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
@@ -280,7 +276,7 @@ SERIES_DRIVE = [
     ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
     ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
     ("Acadia", range(2024, 2025), "N", "JKL", "MNPR", ["JM", "KN", "LR"]),
-    ("Acadia", range(2025, 2027), "N", "KL", "NPR", ["KN", "LR"]),
+    ("Acadia", range(2025, 2028), "N", "KL", "NPR", ["KN", "LR"]),
     ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
     ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
      ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
