@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "decoder.h"
-#include "reference_reader.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/reference_reader.h>
 #include "utf8.h"
 
 namespace {
@@ -59,9 +59,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(decoding.checked == zodavavi::checkVin(asked));
     if (!decoding.checked)
         return 0;
-    for (const zodavavi::Field field : zodavavi::allFields()) {
-        const std::string text = decoding.text(field).joined();
-        require(text == expected.texts[zodavavi::indexOf(field)]);
+    require(decoding.system == expected.system);
+    for (const zodavavi::Value value : zodavavi::kValues) {
+        const std::string text = decoding.text(value).joined();
+        require(text == expected.values[zodavavi::indexOf(value)]);
         // The file's values always are; the VIN's own characters when the VIN is.
         require(zodavavi::isValidUtf8(text) || !zodavavi::isValidUtf8(asked));
     }

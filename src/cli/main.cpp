@@ -14,12 +14,15 @@
 
 #include <getopt.h>
 
-#include "Main.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/fields.h>
+#include <zodavavi/input_rule.h>
+#include <zodavavi/messages.h>
+
 #include "ascii.h"
 #include "batch.h"
 #include "check_lookup.h"
 #include "console.h"
-#include "decoder.h"
 #include "platform.h"
 
 using namespace zodavavi;
@@ -162,10 +165,10 @@ int printSections(const Options& options)
         return usageError("--sections takes no other option and no operand");
     std::string text;
     for (const SectionRule& rule : sectionRules()) {
-        const CaptionedField* row = rowOf(rule.field);
+        const CaptionedField& row = rowOf(rule.value);
         text.append(rule.name).append("\t").append(positionsText(rule)).append("\t");
-        text.append(readByText(rule.readBy)).append("\t").append(fieldName(rule.field)).append("\t");
-        text.append(row ? row->jsonKey : std::string_view{}).append("\n");
+        text.append(readByText(rule.readBy)).append("\t").append(fieldName(row.value)).append("\t");
+        text.append(row.jsonKey).append("\n");
     }
     writeText(stdout, text);
     return finish(kAllDecoded);
@@ -194,8 +197,8 @@ int decodeAll(const Options& options)
     writer.begin();
 
     int status = kAllDecoded;
-    InputVin input;
-    // `vin` as the input field holds it (InputVin).
+    VinInput input;
+    // `vin` as the input field holds it (VinInput).
     const auto decodeOne = [&](std::string_view vin) {
         const Decoding decoding = decode(table, vin);
         if (!decoding.checked) {

@@ -12,8 +12,8 @@
 #include <unistd.h>
 #endif
 
-#include "decoder.h"
-#include "reference_reader.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/reference_reader.h>
 #include "temp_dir.h"
 
 using namespace zodavavi;
