@@ -78,7 +78,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const zodavavi::ValueText& text = explained.text(row.value);
         require(lines[zodavavi::indexOf(row.value)] < text.count);
         require(row.text == text.lines[lines[zodavavi::indexOf(row.value)]++]);
-        require(row.line.has_value() == (row.value != zodavavi::Value::Serial && row.text.data() != zodavavi::kFallbackText.data()));
+        // A look-up with no line found nothing; the serial has none.
+        require(row.line ? row.value != zodavavi::Value::Serial
+                         : row.value == zodavavi::Value::Serial || row.text == zodavavi::kFallbackText);
+        require(!row.line || !row.section.empty());
     }
     for (const zodavavi::Value value : zodavavi::kValues) {
         require(explained.text(value).joined() == decoding.text(value).joined());
