@@ -18,9 +18,9 @@ and 3 alike), so the truck WMIs' sections read position 10 alone: the model year
 region was filed for, and the year 30 earlier only where the builder filed a model on
 the same positions then (1HT and 1HV: International's trucks of 1989 on). Nissan's
 light trucks keep position 7's rule (a letter from 2010). The program's layout follows
-position 3: 3N6 and JN6 are read in the car layout ([45] the model and grade, [6] the
-body, [7] the restraints, [8_x] the engine), the others in the truck layout ([4_1] to
-[8B_6] as for GM's own trucks).
+position 3: 3N6, JN6 and 722 are read in the car layout ([45] the model and grade, [6]
+the body, [7] the restraints, [8_x] the engine), the others in the truck layout ([4_1]
+to [8B_6] as for GM's own trucks).
 
 common.py (make, VIN system, model year, plant), trucks.py and cars.py call the
 section functions below; the sections carry those generators' marks.
@@ -132,10 +132,14 @@ def model_text(decoded, line=None):
 
 
 def series_text(decoded, line=None):
+    """The series and trim as the builder files them: the maker's name before a series of
+    model numbers dropped ("GM CHEVROLET 3500 / 4500" is 3500/4500: " / " in this file
+    joins readings of a code), the words in Japanese."""
     series = decoded.get("Series", "").strip()
-    if series in bt.SERIES:
-        return bt.SERIES[series]
-    return trucks.series_text(decoded, line)
+    series = bt.SERIES.get(series) or re.sub(r"^GM CHEVROLET ", "", series).replace(" / ", "/")
+    trim = decoded.get("Trim", "").strip()
+    trim = bt.TRIMS.get(trim, trim)
+    return trucks.series_text({"Series": series, "Trim": trim}, line)
 
 
 def car_line_text(decoded, line=None):
@@ -245,6 +249,9 @@ def named(f, whole, key, elements):
     return ld.VIN_CHARACTERS
 
 
+NOTHING = trucks.NOTHING  # a filed model whose positions give no text: nothing, not a neighbour's
+
+
 def table_rows(b, wmi, year, base, key, elements, text):
     f = b.gm_filing(wmi, year)
     whole = b.filing(wmi, year)
@@ -254,7 +261,9 @@ def table_rows(b, wmi, year, base, key, elements, text):
     else:
         if base.startswith("8"):
             f = trucks.engine_first(f)
-        rows = f.table(key, elements, lambda d: text(d, None), every=named(f, whole, key, elements))
+        rows = f.table(key, elements, lambda d: text(d, None) or (NOTHING if d.get("Model") else None),
+                       every=named(f, whole, key, elements))
+        rows = [r for r in rows if r[2] != NOTHING]
     return in_regions(rows, b.regions(wmi, year), key)
 
 
@@ -290,20 +299,22 @@ def layout_sections(vpic, car):
             if car_layout(wmi) != car:
                 continue
             for year in b.years(wmi):
-                per[(wmi, year)] = table_rows(b, wmi, year, base, key, elements, text)
+                rows = table_rows(b, wmi, year, base, key, elements, text)
+                if base == "45":
+                    rows = pairs(rows, named(b.gm_filing(wmi, year), b.filing(wmi, year), 4, elements))
+                per[(wmi, year)] = rows
         tables = trucks.merge(per)
-        if base == "45":
-            tables = {k: pairs(rows) for k, rows in tables.items()}
         out[base] = ld.join_same_headers(trucks.sections_of_tables(base, tables, note_for(what), conditions))
     return out
 
 
-def pairs(rows):
-    """Rows keyed on position 5 as the two-character keys of positions 4 and 5."""
+def pairs(rows, codes):
+    """Rows keyed on position 5 as the two-character keys of positions 4 and 5 (position 4
+    the characters its conditions allow, else the builder's codes there)."""
     out = []
     for cond, c, value, src in rows:
         cond = dict(cond)
-        fours = cond.pop(4, ld.VIN_CHARACTERS)
+        fours = cond.pop(4, codes)
         for a in fours:
             out.append((cond, a + c, value, src))
     return out
@@ -356,7 +367,8 @@ def make_sections(vpic):
 
 def vin_system_sections(vpic):
     return region_sections(vpic, "VIN_SYSTEM", lambda wmi, year, keys, model, make: (
-        {"1": bt.T_CAR} if car_layout(wmi) else {"2": bt.T_TRUCK}), region_note("the layout"))
+        {"1": bt.T_CAR if wmi in LIGHT else bt.T_CAR_HEAVY} if car_layout(wmi) else {"2": bt.T_TRUCK}),
+        region_note("the layout"))
 
 
 def year_sections(vpic):
@@ -390,6 +402,6 @@ def plant_sections(vpic):
         for year in b.years(wmi):
             f = b.gm_filing(wmi, year)
             rows = f.table(11, ("Plant City",), lambda d, w=wmi: bt.PLANTS[w].get(
-                (d.get("Plant City") or "").strip().upper()))
-            per[(wmi, year)] = in_regions(rows, b.regions(wmi, year), 11)
+                (d.get("Plant City") or "").strip().upper()) or (NOTHING if d.get("Model") else None))
+            per[(wmi, year)] = in_regions([r for r in rows if r[2] != NOTHING], b.regions(wmi, year), 11)
     return trucks.sections_of_tables("11", trucks.merge(per), note_for("assembly plant"), conditions)

@@ -51,6 +51,9 @@ SERIES = {
     "GM - Chevrolet Silverado Medium Duty": "シルバラード 中型 (ナビスター製)",
 }
 
+# Trims (cabs) as the builders file them, in Japanese.
+TRIMS = {"Standard Cab": "標準キャブ", "Crew Cab": "クルーキャブ", "Crew": "クルーキャブ", "Low Cab Forward": "LCF"}
+
 # vPIC's body classes of these models, in Japanese (the truck layout's tables of
 # trucks.py first).
 BODIES = {
@@ -91,3 +94,6 @@ OLDER = {"1HT": "ナビスター車", "1HV": "ナビスター車", "JAL": "い�
 T_TRUCK = ("他社製の GM ブランド車 (トラック式): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む),"
            " 10桁 年式 (7桁の規則なし), 11桁 工場")
 T_CAR = "他社製の GM ブランド車 (日産製): 4-8桁は日産の符号 (その vPIC 届出で読む), 11桁 工場"
+# 722 (Isuzu North America), whose position 3 is a digit: the car layout's fields.
+T_CAR_HEAVY = ("他社製の GM ブランド車 (いすゞ製): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む),"
+               " 10桁 年式 (7桁の規則なし), 11桁 工場")

@@ -994,7 +994,7 @@ def generated_sections(vpic, report):
     for base, sections in cars_2010.sections(vpic, wmi_years, RPO, report).items():
         generated[base] = sections + generated[base]
     for base, sections in branded.car_sections(vpic).items():
-        generated[base] = generated[base] + sections  # Nissan's Chevrolet City Express
+        generated[base] = generated[base] + sections  # GM-branded models of 3N6, JN6 and 722
     return generated
 
 
