@@ -13,11 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringView>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QValidator>
 #include <QtGlobal>
 #include <QtMath>
@@ -27,6 +30,7 @@
 
 #include "form.h"
 #include "layout.h"
+#include "memo_wrap.h"
 #include "utf16.h"
 
 namespace zodavavi {
@@ -188,6 +192,101 @@ constexpr std::size_t index(Field field) { return static_cast<std::size_t>(field
 
 std::u16string_view unitsOf(QStringView text) { return {text.utf16(), static_cast<std::size_t>(text.size())}; }
 
+// A memo's lines, broken where the memos break them (memo_wrap.h) instead of at
+// any character as Qt breaks Japanese text. Only the drawing changes: the text
+// stays as it is, for the copy and for screen readers.
+class MemoLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    // Lays out every paragraph again by the memo's rule, for a view `viewWidth` wide.
+    void wrap(int viewWidth)
+    {
+        m_viewWidth = viewWidth;
+        QTextDocument* document = this->document();
+        const qreal margin = document->documentMargin();
+        const qreal width = m_viewWidth - 2 * margin;
+        if (width <= 0)
+            return;
+        const QFontMetricsF metrics(document->defaultFont());
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            const std::u16string_view units = unitsOf(text);
+            const std::vector<std::size_t> starts = memoLineStarts(units, [&](std::size_t start, std::size_t end) {
+                return metrics.horizontalAdvance(text.mid(static_cast<qsizetype>(start),
+                                                          static_cast<qsizetype>(end - start))) <= width;
+            });
+            QTextLayout* layout = block.layout();
+            layout->setTextOption(document->defaultTextOption());
+            layout->beginLayout();
+            qreal top = 0;
+            for (std::size_t i = 0; i < starts.size(); ++i) {
+                QTextLine line = layout->createLine();
+                if (!line.isValid())
+                    break;
+                const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : units.size();
+                line.setLeadingIncluded(true);
+                line.setNumColumns(static_cast<int>(end - starts[i]), width);
+                line.setPosition(QPointF(margin, top));
+                top += line.height();
+            }
+            layout->endLayout();
+            block.setLineCount(layout->lineCount());
+        }
+        emit update();
+    }
+
+protected:
+    void documentChanged(int from, int removed, int added) override
+    {
+        QPlainTextDocumentLayout::documentChanged(from, removed, added);
+        wrap(m_viewWidth);
+    }
+
+private:
+    int m_viewWidth = 0;
+};
+
+// A read-only memo of the form: its lines break between words (MemoLayout), and
+// Return does nothing in it, as in a memo that keeps its Return: the form's
+// default button does not run.
+class Memo : public QPlainTextEdit {
+public:
+    explicit Memo(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        auto* document = new QTextDocument(this);
+        m_layout = new MemoLayout(document);
+        document->setDocumentLayout(m_layout);
+        document->setDefaultFont(font());
+        setDocument(document);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    // A new width or font lays the document out again, in Qt's way: then in the memo's.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        m_layout->wrap(viewport()->width());
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            m_layout->wrap(viewport()->width());
+    }
+
+private:
+    MemoLayout* m_layout = nullptr;
+};
+
 // Characters in the first `units` UTF-16 units of a text.
 qsizetype charactersIn(QStringView text, qsizetype units)
 {
@@ -277,7 +376,6 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
         // below the second, so no sliver of a third line peeks in under it.
         constexpr int margin = 1;
         memo->document()->setDocumentMargin(margin);
-        memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         const int twoLines = qCeil(margin + 2 * QFontMetricsF(memo->font()).lineSpacing());
         memo->setContentsMargins(0, 0, 0, qMax(0, memo->contentsRect().height() - twoLines));
     }
@@ -360,7 +458,7 @@ void MainWindow::buildControls()
             widget = new QLineEdit(this);
             break;
         case ControlKind::Memo: {
-            auto* memo = new QPlainTextEdit(this);
+            auto* memo = new Memo(this);
             memo->setFrameShape(QFrame::WinPanel);
             memo->setFrameShadow(QFrame::Sunken);
             memo->setLineWidth(2);

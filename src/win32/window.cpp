@@ -7,7 +7,9 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include "form_accessible.h"
 #include "layout.h"
+#include "memo_wrap.h"
 #include "text_win32.h"
 #include "utf16.h"
 
@@ -60,6 +62,33 @@ std::size_t cursorOf(HWND edit)
     return end;
 }
 
+// The memos' line breaks (memo_wrap.h): the edit control asks where a line that
+// is too long may break (WB_LEFT: the last place before `index`; 0 lets it
+// break inside the word), and where the next such place is (WB_RIGHT).
+int CALLBACK memoWordBreak(LPWSTR text, int index, int count, int action)
+{
+    const std::wstring_view line(text, static_cast<std::size_t>(std::max(count, 0)));
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, std::max(count, 0)));
+    switch (action) {
+    case WB_LEFT: {
+        std::size_t position = at > 0 ? at - 1 : 0;
+        while (position > 0 && !memoLineMayStartAt(line, position))
+            --position;
+        return static_cast<int>(position);
+    }
+    case WB_RIGHT: {
+        std::size_t position = at;
+        while (position < line.size() && !memoLineMayStartAt(line, position))
+            ++position;
+        return static_cast<int>(position);
+    }
+    case WB_ISDELIMITER:
+        return at < line.size() && isMemoBlank(line[at]);
+    default:
+        return 0;
+    }
+}
+
 // The monitor's dpi where the system tells it per window (Windows 10 1607 on),
 // else the screen's. Looked up at run time, so the program still starts on older
 // Windows.
@@ -88,6 +117,9 @@ void adjustWindowRect(RECT& rect, DWORD style, DWORD exStyle, UINT dpi)
     else
         AdjustWindowRectEx(&rect, style, FALSE, exStyle);
 }
+
+// The input field's text margins at 96 dpi, each side.
+constexpr int kInputMargin = 1;
 
 // A single fixed border with a system menu and a minimize box: no resizing, no maximizing.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -204,8 +236,10 @@ void MainWindow::createControls()
             SendMessageW(hwnd, EM_LIMITTEXT, 2 * kMaxVinLength, 0);
             ImmAssociateContext(hwnd, nullptr); // no input method: a VIN is Latin letters and digits
         }
-        if (item.kind == ControlKind::Memo)
+        if (item.kind == ControlKind::Memo) {
             SetWindowSubclass(hwnd, &MainWindow::memoProc, 0, 0);
+            SendMessageW(hwnd, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&memoWordBreak));
+        }
         if (item.kind == ControlKind::Edit)
             SetWindowSubclass(hwnd, &MainWindow::editProc, 0, reinterpret_cast<DWORD_PTR>(this));
         if (!item.hint.empty() && m_tooltip) {
@@ -404,6 +438,13 @@ void MainWindow::applyDpi(UINT dpi)
         SetWindowPos(item.hwnd, nullptr, scaled(geometry.left), scaled(geometry.top), scaled(geometry.width), height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(item.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (control.kind == ControlKind::Edit) {
+            // The font's default margins (about 5 px a side in Arial bold 16 px) would
+            // leave too little room for a wide VIN, which then scrolls its first
+            // character out of view: 1 px a side at 96 dpi, scaled with the dpi.
+            const int margin = scaled(kInputMargin);
+            SendMessageW(item.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
+        }
     }
     for (HFONT font : oldFonts) {
         if (font)
@@ -460,14 +501,23 @@ LRESULT CALLBACK MainWindow::windowProc(HWND hwnd, UINT message, WPARAM wParam, 
     return window->handle(message, wParam, lParam);
 }
 
-// The memos are read-only: Tab leaves them and Return runs the default button,
-// as in the rest of the form.
+// The memos are read-only: Tab leaves them, as in the rest of the form, and
+// Return does nothing in them (a memo keeps its Return; the default button does
+// not run).
 LRESULT CALLBACK MainWindow::memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                       DWORD_PTR)
 {
+    const bool returnKey = (message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR) &&
+                           (wParam == VK_RETURN || (message == WM_CHAR && wParam == L'\n'));
+    if (returnKey)
+        return 0;
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-    if (message == WM_GETDLGCODE)
+    if (message == WM_GETDLGCODE) {
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) && key->wParam == VK_RETURN)
+            return result | DLGC_WANTALLKEYS; // the dialog manager hands Return to the memo
         return result & ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    }
     return result;
 }
 
@@ -492,6 +542,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case DM_GETDEFID:
         return defaultButtonId();
+    case WM_GETOBJECT:
+        // Screen readers meet every control but the frames, which only draw a bevel.
+        return formAccessibleObject(m_hwnd, wParam, lParam, [this](HWND child) { return !isFrame(child); });
     case WM_NEXTDLGCTL: {
         // IsDialogMessage asks for the next control on Tab (wParam: backwards) or
         // names the control (lParam set); a dialog's own procedure would do this.
@@ -563,6 +616,8 @@ void MainWindow::command(int id, int notification)
         if (!IsWindowEnabled(item.hwnd))
             return;
         m_form.click(*item.description->button);
+        if (item.description->button == Button::ButInput || item.description->button == Button::Button2)
+            showInputFromStart();
     } else if (item.description->kind == ControlKind::Edit && notification == EN_CHANGE) {
         inputChanged();
     }
@@ -603,6 +658,32 @@ void MainWindow::paste()
     end = std::clamp<DWORD>(end, start, static_cast<DWORD>(text.size()));
     const std::wstring after = text.substr(0, start) + pasted + text.substr(end);
     applyEdit(after, charactersIn(after, start + pasted.size()));
+    showInputFromStart();
+}
+
+// The input field shows its text from the first character, with the cursor kept
+// where it is (and in view, should the text be too wide to show whole).
+void MainWindow::showInputFromStart()
+{
+    const HWND edit = controlHwnd(Field::EditVIN);
+    if (!edit || !IsWindow(edit))
+        return;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    SendMessageW(edit, EM_SETSEL, start, static_cast<LPARAM>(end));
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+}
+
+bool MainWindow::isFrame(HWND hwnd) const
+{
+    for (const Control& item : m_controls) {
+        if (item.hwnd == hwnd)
+            return item.description->kind == ControlKind::Frame;
+    }
+    return false;
 }
 
 // What the field keeps of an edit that made `after` of its text, with the cursor
@@ -659,9 +740,14 @@ void MainWindow::fitLabel(Field field)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The box takes the keyboard while it is open; the control that had it gets it
+// back when the box closes, so that typing goes on where it was.
 void MainWindow::showMessage(std::string_view text)
 {
+    const HWND focus = GetFocus();
     MessageBoxW(m_hwnd, toWide(text).c_str(), toWide(kApplicationTitle).c_str(), MB_OK);
+    if (focus && IsWindow(focus) && IsChild(m_hwnd, focus))
+        SetFocus(focus);
 }
 
 void MainWindow::moveFocus(FocusTarget target)

@@ -61,6 +61,8 @@ private:
     void inputChanged();
     void paste();
     void applyEdit(const std::wstring& after, std::size_t cursor);
+    void showInputFromStart();
+    bool isFrame(HWND hwnd) const;
     void fitLabel(Field field);
     LRESULT defaultButtonId();
 

@@ -24,6 +24,7 @@
 
 #include "Main.h"
 #include "form.h"
+#include "fallback_copy_text.h"
 #include "input_rule_cases.h"
 #include "layout.h"
 #include "process_window.h"
@@ -146,7 +147,7 @@ void setClipboardText(const std::wstring& text)
     CloseClipboard();
 }
 
-enum class LookupFile { Tagged, Empty, None };
+enum class LookupFile { Tagged, Shipped, Empty, None };
 
 // The program started from a folder of its own whose name is Japanese, with the
 // chosen lookup file beside it. Ends only the process it started.
@@ -163,6 +164,8 @@ public:
         fs::copy_file(fs::path(ZODAVAVI_EXE), exe);
         if (lookup == LookupFile::Tagged)
             fs::copy_file(fs::path(TAGGED_LOOKUP_FILE), lookupFile());
+        else if (lookup == LookupFile::Shipped)
+            fs::copy_file(fs::path(SHIPPED_LOOKUP_FILE), lookupFile());
         else if (lookup == LookupFile::Empty)
             std::ofstream(lookupFile(), std::ios::binary).close();
 
@@ -268,6 +271,17 @@ public:
     {
         for (const wchar_t c : text)
             SendMessageW(control("EditVIN"), WM_CHAR, c, 1);
+    }
+
+    // Characters typed on the focused control, through the program's message loop.
+    void typeIntoFocus(const std::wstring& text) const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(m_process.dwThreadId, &info);
+        for (const wchar_t c : text)
+            PostMessageW(info.hwndFocus ? info.hwndFocus : m_window, WM_CHAR, c, 1);
+        settle();
     }
 
     // A key press on the focused control, through the program's message loop
@@ -538,6 +552,22 @@ TEST(Win32Window, WrongVinShowsItsMessageAndClearsTheResults)
     const auto again = program.expectMessageBox([&] { program.press(VK_RETURN); });
     ASSERT_TRUE(again) << "Return in the input field showed no message box";
     EXPECT_EQ(again->text, toWide(kWrongVinMessage));
+    EXPECT_EQ(program.focusName(), "EditVIN") << "the field has the keyboard again";
+
+    // A VIN one character short: the next key typed after the message lands at its end.
+    program.setInput(L"1G1JS52MXW890471");
+    const auto short16 = program.expectMessageBox([&] { program.press(VK_RETURN); });
+    ASSERT_TRUE(short16);
+    ASSERT_EQ(program.focusName(), "EditVIN");
+    program.typeIntoFocus(L"3");
+    EXPECT_EQ(program.text("EditVIN"), kSampleShown);
+
+    // A click on Enter gives it the keyboard, and it has the keyboard after the box.
+    program.setInput(L"1G1JS52M1W8904713");
+    program.focus("Button2");
+    const auto clicked = program.expectMessageBox([&] { PostMessageW(program.control("ButInput"), BM_CLICK, 0, 0); });
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(program.focusName(), "ButInput");
 }
 
 TEST(Win32Window, MissingLookupFileIsReported)
@@ -553,6 +583,7 @@ TEST(Win32Window, MissingLookupFileIsReported)
     EXPECT_EQ(box->buttons, std::vector<std::wstring>{L"OK"});
     EXPECT_TRUE(IsWindowEnabled(program.control("ButClip")));
     EXPECT_EQ(program.text("LabelCountry"), "");
+    EXPECT_EQ(program.focusName(), "ButInput") << "where Test leaves the keyboard, before the box and after it";
 }
 
 TEST(Win32Window, VinSystem2SwitchesCaptionsAndBack)
@@ -598,21 +629,7 @@ TEST(Win32Window, CopyPutsTheFifteenLinesOnTheClipboardInBothFormats)
     program.click("Button2");
     program.click("ButClip");
 
-    const std::string expected = "VIN（17digit）:1G1JS52MXW8904713\r\n"
-                                 "VIN SYSTEM:不明\r\n"
-                                 "COUNTRY:不明\r\n"
-                                 "MANUFACTUER:不明\r\n"
-                                 "MAKE:不明\r\n"
-                                 "CAR LINE/SERIES:不明\r\n"
-                                 "RESTRAINT SYSTEM:不明\r\n"
-                                 "RPO CODE:不明\r\n"
-                                 "NO. OF CYLINDERS:不明\r\n"
-                                 "ENGINE DISPLACEMENT LITERS:不明\r\n"
-                                 "FUEL SYSTEM:不明\r\n"
-                                 "PRODUCT IN:不明\r\n"
-                                 "MODEL YEAR:不明\r\n"
-                                 "ASSEMBLY PLANT:不明\r\n"
-                                 "SEQUENTIAL NO.:904713\r\n";
+    const std::string expected(cases::kSampleFallbackCopyText);
     const std::optional<std::string> unicode = clipboardBytes(CF_UNICODETEXT);
     ASSERT_TRUE(unicode) << "no CF_UNICODETEXT";
     EXPECT_EQ(toUtf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2)),
@@ -690,6 +707,68 @@ TEST(Win32Window, ScreenReadersHearEveryControlsName)
         program.setInput(toWide(truckVin()));
         program.click("ButInput");
         EXPECT_EQ(accessibleName(program.control("Label_7C")), "BODY TYPE:");
+        // A value label is named by the value it shows.
+        for (const char* value : {"LabelMANUFACTUER", "Label_45C", "Label_12C"}) {
+            ASSERT_FALSE(program.text(value).empty()) << value;
+            EXPECT_EQ(accessibleName(program.control(value)), program.text(value)) << value;
+        }
+    }
+    CoUninitialize();
+}
+
+// The window objects among the children a screen reader finds in the window's
+// client area (nullptr for a child that is no window).
+std::vector<HWND> accessibleChildWindows(HWND window)
+{
+    std::vector<HWND> windows;
+    IAccessible* client = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&client))))
+        return windows;
+    LONG count = 0;
+    client->get_accChildCount(&count);
+    std::vector<VARIANT> children(static_cast<std::size_t>(std::max<LONG>(count, 0)));
+    LONG got = 0;
+    if (count > 0 && SUCCEEDED(AccessibleChildren(client, 0, count, children.data(), &got))) {
+        for (LONG i = 0; i < got; ++i) {
+            HWND hwnd = nullptr;
+            if (children[i].vt == VT_DISPATCH && children[i].pdispVal) {
+                IAccessible* child = nullptr;
+                if (SUCCEEDED(children[i].pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                                   reinterpret_cast<void**>(&child)))) {
+                    WindowFromAccessibleObject(child, &hwnd);
+                    child->Release();
+                }
+            }
+            windows.push_back(hwnd);
+            VariantClear(&children[i]);
+        }
+    }
+    client->Release();
+    return windows;
+}
+
+// The frames only draw a bevel: a screen reader finds every other control among
+// the window's children, and no frame.
+TEST(Win32Window, ScreenReadersMeetNoFrame)
+{
+    ASSERT_TRUE(SUCCEEDED(CoInitialize(nullptr)));
+    {
+        Program program(LookupFile::Tagged);
+        ASSERT_TRUE(program.running());
+        const std::vector<HWND> children = accessibleChildWindows(program.window());
+        int frames = 0;
+        for (const ControlDescription& item : mainFormDescription().controls) {
+            const bool found = std::find(children.begin(), children.end(), program.control(item.name)) != children.end();
+            if (item.kind == ControlKind::Frame) {
+                ++frames;
+                EXPECT_FALSE(found) << item.name << " is offered to screen readers";
+            } else {
+                EXPECT_TRUE(found) << item.name << " is missing";
+            }
+        }
+        EXPECT_EQ(frames, 13);
+        EXPECT_EQ(children.size(), mainFormDescription().controls.size() - 13);
     }
     CoUninitialize();
 }
@@ -710,18 +789,25 @@ TEST(Win32Window, TabOrderAndKeys)
     EXPECT_EQ(tabThrough(5), (std::vector<std::string>{"EditVIN", "ButInput", "LabelVinSystem", "Label_7C",
                                                        "Button2", "EditVIN"}));
 
-    // Return in a read-only memo runs the default button: Enter on an empty input
-    // moves the focus to the input field.
+    // Return in a read-only memo does nothing: the VIN in the field is not decoded
+    // and the focus stays.
+    program.setInput(L"1G1JS52MXW8904713");
     program.press(VK_TAB);
     program.press(VK_TAB);
+    ASSERT_EQ(program.focusName(), "LabelVinSystem");
+    program.press(VK_RETURN);
+    EXPECT_EQ(program.focusName(), "LabelVinSystem");
     program.press(VK_TAB);
     ASSERT_EQ(program.focusName(), "Label_7C");
     program.press(VK_RETURN);
-    EXPECT_EQ(program.focusName(), "EditVIN");
-    EXPECT_EQ(program.text("LabelCountry"), "");
+    EXPECT_EQ(program.focusName(), "Label_7C");
+    EXPECT_EQ(program.text("LabelCountry"), "") << "Return in a memo decoded the VIN";
+    EXPECT_FALSE(IsWindowEnabled(program.control("ButClip")));
+    EXPECT_EQ(program.text("LabelVinSystem"), "");
+    program.setInput(L"");
 
     // Return on a focused button presses that button.
-    tabThrough(4);
+    tabThrough(1);
     ASSERT_EQ(program.focusName(), "Button2");
     program.press(VK_RETURN);
     EXPECT_EQ(program.text("EditVIN"), kSampleShown);
@@ -939,4 +1025,147 @@ TEST(Win32Program, VersionIconAndManifest)
     EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
     EXPECT_NE(text.find("asInvoker"), std::string::npos);
     FreeLibrary(module);
+}
+
+// What the window shows on a screen: these tests need Wine's X11 driver (the null
+// driver measures no text) with Liberation Sans for Arial and IPAPGothic for the
+// gothic, as scripts/test-win32.sh runs them.
+
+namespace {
+
+// The width of `text` in a font of this process, as GDI measures it.
+int textWidth(const std::wstring& text, int height, bool bold, const wchar_t* family, BYTE charset = DEFAULT_CHARSET)
+{
+    const HFONT font = CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, charset, 0, 0, 0,
+                                   0, family);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return size.cx;
+}
+
+std::wstring fontFace(const wchar_t* family)
+{
+    const HFONT font = CreateFontW(-16, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, family);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return face;
+}
+
+// Real GM VINs, the widest first, in Arial bold 16 px at 96 dpi (Liberation Sans
+// Bold here): those of our tests, and the widest that vPIC's patterns allow where
+// they leave a position open (W, M and G are wide letters), up to 181 px.
+const char* const kWideVins[] = {
+    "1GCWGWKJ9FG100001", // 181 px: 2015 Chevrolet truck, [WYZ0]G[F-LPRT-Z] at 4 to 6 (W, W), G Silao
+    "3GNKDBRM0SS254972", // 179 px: 2025 Blazer, the widest real VIN of our tests
+    "3GCUYEED1MG203631", // 178 px: 2021 Silverado 1500, M of 2021, G Silao
+    "1GNSKPKD4PR477782", // 177 px: 2023 Tahoe, whose first character scrolled out of view
+    "1GYS4MKL8MR100001", // 175 px: 2021 Escalade, S[34][J-R8] at 4 to 6 (M)
+    "1GKS2GKL6MR100001", // 175 px: 2021 Yukon, S[12][FGHJ8] at 4 to 6 (G)
+    "1G1JS52MXW8904713", // 170 px: the sample of Test
+};
+
+// The input field of `program`, checked: the first character in view and the
+// text's end inside the field.
+void expectWholeInView(const Program& program, const std::string& when)
+{
+    const HWND edit = program.control("EditVIN");
+    RECT format{};
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    const auto length = static_cast<WPARAM>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0));
+    EXPECT_EQ(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0), 0) << when << ": the first character is out of view";
+    const LRESULT end = SendMessageW(edit, EM_POSFROMCHAR, length, 0);
+    EXPECT_LE(static_cast<short>(LOWORD(end)), format.right) << when << ": the text ends past the field";
+    const LRESULT start = SendMessageW(edit, EM_POSFROMCHAR, 0, 0);
+    EXPECT_GE(static_cast<short>(LOWORD(start)), format.left) << when;
+}
+
+} // namespace
+
+TEST(Win32WindowOnScreen, MeasuresWithTheFreeTwinsOfTheWindowsFonts)
+{
+    EXPECT_GT(textWidth(L"W", 16, true, L"Arial"), 0) << "the null driver measures no text: run under Wine's X11 driver";
+    EXPECT_EQ(fontFace(L"Arial"), L"Arial") << "Arial is asked for";
+    // Liberation Sans is metric-compatible with Arial: "W" of Arial bold 16 px is 15 px wide.
+    EXPECT_EQ(textWidth(L"W", 16, true, L"Arial"), textWidth(L"W", 16, true, L"Liberation Sans"));
+}
+
+// Each VIN, typed one character after another, pasted, entered and put in by
+// Test, is in view whole: from its first character to its end.
+TEST(Win32WindowOnScreen, WholeVinInViewAsTypedAndAfterEnter)
+{
+    ASSERT_GT(textWidth(L"W", 16, true, L"Arial"), 0) << "needs Wine's X11 driver";
+    for (const char* vin : kWideVins)
+        EXPECT_LE(textWidth(toWide(vin), 16, true, L"Arial"), 181) << vin << " is wider than the field must hold";
+    for (const DWORD dpi : {96, 120, 144}) {
+        const ScreenDpi screen(dpi);
+        Program program(LookupFile::Shipped);
+        ASSERT_TRUE(program.running());
+        const HWND edit = program.control("EditVIN");
+        const LRESULT margins = SendMessageW(edit, EM_GETMARGINS, 0, 0);
+        const int expectedMargin = scaled(1, dpi);
+        EXPECT_EQ(LOWORD(margins), expectedMargin) << dpi << " dpi";
+        EXPECT_EQ(HIWORD(margins), expectedMargin) << dpi << " dpi";
+        for (const char* vin : kWideVins) {
+            const std::wstring wide = toWide(vin);
+            ASSERT_EQ(expectedCheckCharacter(vin), vin[8]) << vin;
+            SCOPED_TRACE(std::string(vin) + " (" + std::to_string(textWidth(wide, scaled(16, dpi), true, L"Arial")) +
+                         " px) at " + std::to_string(dpi) + " dpi");
+            program.setInput(L"");
+            for (std::size_t i = 0; i < wide.size(); ++i) {
+                program.type(wide.substr(i, 1));
+                expectWholeInView(program, "typed " + std::to_string(i + 1));
+            }
+            ASSERT_EQ(program.text("EditVIN"), vin);
+            program.click("ButInput");
+            EXPECT_NE(program.text("LabelCountry"), "");
+            expectWholeInView(program, "after Enter");
+
+            program.setInput(L"");
+            setClipboardText(wide);
+            SendMessageW(edit, WM_PASTE, 0, 0);
+            ASSERT_EQ(program.text("EditVIN"), vin);
+            expectWholeInView(program, "pasted");
+        }
+        program.click("Button2");
+        expectWholeInView(program, "after Test");
+    }
+}
+
+// The memo breaks its lines between words: the VIN SYSTEM memo of a truck VIN
+// after "・", not inside "シリーズ".
+TEST(Win32WindowOnScreen, MemoBreaksBetweenWords)
+{
+    ASSERT_GT(textWidth(L"W", 16, true, L"Arial"), 0) << "needs Wine's X11 driver";
+    const ScreenDpi screen(96);
+    Program program(LookupFile::Shipped);
+    ASSERT_TRUE(program.running());
+    program.setInput(L"1GNSKPKD4PR477782");
+    program.click("ButInput");
+    const HWND memo = program.control("LabelVinSystem");
+    const std::wstring text = windowText(memo);
+    std::vector<std::wstring> lines;
+    const auto count = SendMessageW(memo, EM_GETLINECOUNT, 0, 0);
+    for (LRESULT line = 0; line < count; ++line) {
+        const auto start = static_cast<std::size_t>(SendMessageW(memo, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
+        const auto length = static_cast<std::size_t>(SendMessageW(memo, EM_LINELENGTH, start, 0));
+        lines.push_back(text.substr(start, length));
+    }
+    ASSERT_EQ(lines.size(), 2u) << toUtf8(text);
+    ASSERT_EQ(lines[0] + lines[1], text) << "the memo's text is as the lookup file has it";
+    EXPECT_TRUE(toUtf8(lines[0]).starts_with("トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・"));
+    EXPECT_EQ(lines[0].back(), L'・') << toUtf8(lines[0]);
+    EXPECT_NE(lines[1].find(L"シリーズ"), std::wstring::npos) << toUtf8(lines[1]);
+    EXPECT_TRUE(toUtf8(lines[1]).ends_with(", 7桁 乗員保護, 8桁 エンジン"));
 }
