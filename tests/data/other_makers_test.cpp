@@ -210,7 +210,7 @@ constexpr std::string_view kBrandedTruck =
     "他社製の GM ブランド車 (トラック式): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む), 10桁 年式 (7桁の規則なし), 11桁 工場";
 constexpr std::string_view kBrandedNissan = "他社製の GM ブランド車 (日産製): 4-8桁は日産の符号 (その vPIC 届出で読む), 11桁 工場";
 constexpr std::string_view kBrandedDigit =
-    "他社製の GM ブランド車 (3桁目が数字): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む), 10桁 年式 (7桁の規則なし), 11桁 工場";
+    "他社製の GM ブランド車 (いすゞ製): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む), 10桁 年式 (7桁の規則なし), 11桁 工場";
 
 struct BrandedVin {
     std::string_view vin;
