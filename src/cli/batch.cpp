@@ -12,10 +12,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "Main.h"
+#include <zodavavi/messages.h>
+
 #include "ascii.h"
 #include "console.h"
-#include "input_field.h"
 #include "utf8.h"
 
 namespace zodavavi::cli {
@@ -103,23 +103,9 @@ bool LineSource::next(std::string& line)
 }
 
 // ---------------------------------------------------------------------------
-// The input field's text
-
-std::string_view InputVin::take(std::string_view input)
-{
-    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(input, m_buffer))
-        return *ascii;
-    m_other = normalizeVinInput(input);
-    return m_other;
-}
-
-// ---------------------------------------------------------------------------
 // Output
 
 namespace {
-
-constexpr std::string_view kCheckCaption = "CHECK:";
-constexpr std::string_view kMessageCaption = "MESSAGE:";
 
 void appendHex4(std::string& out, unsigned value)
 {
@@ -320,9 +306,14 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
         if (m_records++ > 0)
             endLine(); // an empty line between VINs
         // The copy text, each line ended as asked; inner line breaks are bare LF.
-        appendCopyText(m_line, [&](std::string& out, Field field) {
-            decoding.text(field).forEachPiece([&](std::string_view line, bool) { out.append(line); },
-                                              [&] { out.push_back('\n'); });
+        appendCopyText(m_line, [&](std::string& out, Field field, const CaptionedField& row) {
+            if (field == row.caption)
+                out += row.decoded ? decoding.caption(*row.decoded).value_or(initialText(field)) : initialText(field);
+            else if (!row.decoded)
+                out += vin;
+            else
+                decoding.text(*row.decoded).forEachPiece([&](std::string_view line, bool) { out.append(line); },
+                                                         [&] { out.push_back('\n'); });
         }, m_lineEnd);
         put(m_line);
         m_line.clear();
@@ -332,8 +323,10 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
         // A value field of a VIN that failed the check is empty: only the VIN
         // itself belongs to its record.
         for (const CaptionedField& column : captionedFields()) {
-            if (ok)
-                decoding.text(column.value).forEachPiece(
+            if (!column.decoded)
+                appendTsvField(m_line, vin);
+            else if (ok)
+                decoding.text(*column.decoded).forEachPiece(
                     [&](std::string_view line, bool plain) {
                         if (plain)
                             m_line.append(line); // nothing to escape
@@ -341,8 +334,6 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
                             appendTsvField(m_line, line);
                     },
                     [&] { m_line += "\\n"; });
-            else if (column.value == Field::EditVIN)
-                appendTsvField(m_line, vin);
             m_line += '\t';
         }
         m_line += ok ? "ok\t" : "wrong\t";
@@ -352,10 +343,10 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
         return;
     case Format::Csv:
         for (const CaptionedField& column : captionedFields()) {
-            if (ok)
-                appendCsvField(m_line, decoding.text(column.value).joined());
-            else if (column.value == Field::EditVIN)
+            if (!column.decoded)
                 appendCsvField(m_line, vin);
+            else if (ok)
+                appendCsvField(m_line, decoding.text(*column.decoded).joined());
             m_line += ',';
         }
         m_line += ok ? "ok," : "wrong,";
@@ -369,9 +360,11 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
             m_line += '"';
             m_line += column.jsonKey;
             m_line += "\":";
-            if (ok) {
+            if (!column.decoded) {
+                appendJsonString(m_line, vin);
+            } else if (ok) {
                 m_line += '"';
-                decoding.text(column.value).forEachPiece(
+                decoding.text(*column.decoded).forEachPiece(
                     [&](std::string_view line, bool plain) {
                         if (plain)
                             m_line.append(line); // valid UTF-8 with nothing to escape
@@ -380,8 +373,6 @@ void Writer::write(std::string_view vin, const Decoding& decoding)
                     },
                     [&] { m_line += "\\n"; });
                 m_line += '"';
-            } else if (column.value == Field::EditVIN) {
-                appendJsonString(m_line, vin);
             } else {
                 m_line += "null";
             }

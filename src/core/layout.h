@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
+#include <zodavavi/fields.h>
 #include "form.h"
 
 namespace zodavavi {

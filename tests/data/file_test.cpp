@@ -11,8 +11,8 @@
 
 #include "lookup_text.h"
 #include "platform.h"
-#include "reference_reader.h"
-#include "rules.h"
+#include <zodavavi/reference_reader.h>
+#include <zodavavi/rules.h>
 
 using namespace lookuptext;
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "fallback_copy_text.h"
 #include "input_rule_cases.h"
 #include "layout.h"
 #include "window.h"
@@ -400,21 +401,8 @@ private slots:
         QTest::mouseClick(child(*window, "Button2"), Qt::LeftButton);
         QTest::mouseClick(child(*window, "ButClip"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("VIN（17digit）:1G1JS52MXW8904713\r\n"
-                                "VIN SYSTEM:不明\r\n"
-                                "COUNTRY:不明\r\n"
-                                "MANUFACTUER:不明\r\n"
-                                "MAKE:不明\r\n"
-                                "CAR LINE/SERIES:不明\r\n"
-                                "RESTRAINT SYSTEM:不明\r\n"
-                                "RPO CODE:不明\r\n"
-                                "NO. OF CYLINDERS:不明\r\n"
-                                "ENGINE DISPLACEMENT LITERS:不明\r\n"
-                                "FUEL SYSTEM:不明\r\n"
-                                "PRODUCT IN:不明\r\n"
-                                "MODEL YEAR:不明\r\n"
-                                "ASSEMBLY PLANT:不明\r\n"
-                                "SEQUENTIAL NO.:904713\r\n"));
+                 QString::fromUtf8(cases::kSampleFallbackCopyText.data(),
+                                   static_cast<qsizetype>(cases::kSampleFallbackCopyText.size())));
     }
 
     void tabOrderAndKeys()
