@@ -322,6 +322,29 @@ private slots:
         QVERIFY(waitFor([&] { return edit.text() == QStringLiteral("1G1JS52MXW8904713"); }));
     }
 
+    // A VIN written in groups, pasted over the selected VIN, gives the VIN.
+    void hyphenatedPasteOverTheSelectedVin()
+    {
+        Program program;
+        QVERIFY(program.running());
+        const Node edit = program.control(kEdit);
+        QVERIFY(program.control(QStringLiteral("Test")).press());
+        QVERIFY(waitFor([&] { return edit.text() == QStringLiteral("1G1JS52MXW8904713"); }));
+        // Back to the field from the keyboard, which selects its text.
+        QVERIFY(waitFor([&] { return program.control(QStringLiteral("Enter")).hasState(kStateFocused); }));
+        pressKeys({QStringLiteral("shift+Tab")});
+        QVERIFY(waitFor([&] { return edit.hasState(kStateFocused); }));
+        QProcess clipboard;
+        clipboard.start(QStringLiteral("xclip"), {QStringLiteral("-selection"), QStringLiteral("clipboard")});
+        QVERIFY(clipboard.waitForStarted());
+        clipboard.write("1GNSK-PKD4P-R477782");
+        clipboard.closeWriteChannel();
+        QVERIFY(clipboard.waitForFinished(5000)); // xclip serves the text from the background
+        pressKeys({QStringLiteral("ctrl+v")});
+        QVERIFY2(waitFor([&] { return edit.text() == QStringLiteral("1GNSKPKD4PR477782"); }),
+                 qPrintable(edit.text()));
+    }
+
     // Return in the VIN SYSTEM memo decodes nothing.
     void returnInAMemoDoesNothing()
     {
