@@ -118,12 +118,10 @@ QFont toQFont(const FontDescription& description)
 }
 
 // The largest size, up to its font's, at which a label's fixed text fits its
-// width; a cell height is the font's ascent plus descent. Every size measured
-// costs a font engine at start-up, so the search starts where the answer
-// usually is: at the font's size for a character height, which then fits, and
-// at three quarters of it for a cell height, as a font's cell is about 1.2 to
-// 1.4 times its character height. It then steps up while the next size fits and
-// down while this one does not.
+// width; a cell height is the font's ascent plus descent. The search
+// (largestFittingSize) starts where the answer usually is: at the font's size
+// for a character height, which then fits, and at three quarters of it for a
+// cell height, as a font's cell is about 1.2 to 1.4 times its character height.
 QFont fittedFont(const ControlDescription& label)
 {
     constexpr int kSmallest = 5;
@@ -136,16 +134,7 @@ QFont fittedFont(const ControlDescription& label)
         const QFontMetrics metrics(font);
         return metrics.horizontalAdvance(text) <= label.geometry.width && (!cell || metrics.height() <= largest);
     };
-    int size = std::max(kSmallest, cell ? largest * 3 / 4 : largest);
-    if (fits(size)) {
-        while (size < largest && fits(size + 1))
-            ++size;
-    } else {
-        while (size > kSmallest && !fits(--size)) {
-            // down to the first size that fits, or the smallest
-        }
-    }
-    font.setPixelSize(size);
+    font.setPixelSize(largestFittingSize(kSmallest, largest, cell ? largest * 3 / 4 : largest, fits));
     return font;
 }
 

@@ -34,6 +34,7 @@ import re
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import branded  # noqa: E402
 import cars_2010  # noqa: E402
 import lookup_data as L  # noqa: E402
 
@@ -992,6 +993,8 @@ def generated_sections(vpic, report):
         generated[base] = L.join_same_headers(generated[base])
     for base, sections in cars_2010.sections(vpic, wmi_years, RPO, report).items():
         generated[base] = sections + generated[base]
+    for base, sections in branded.car_sections(vpic).items():
+        generated[base] = generated[base] + sections  # GM-branded models of 3N6, JN6 and 722
     return generated
 
 

@@ -24,6 +24,7 @@ import sys
 import textwrap
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import branded  # noqa: E402
 import common_makers as cm  # noqa: E402
 import lookup_data as ld  # noqa: E402
 
@@ -138,61 +139,6 @@ def keyed_sections(base, column, gm_years):
     return out
 
 
-GM_MAKES_OF_VPIC = ("Chevrolet", "GMC", "GM")
-
-
-def branded_patterns(vpic, wmi, year):
-    """[(keys, model, make)] of vPIC's Model patterns for a WMI and year."""
-    out = []
-    for first, last, keys, model, make in vpic.db.execute(
-            "select ws.YearFrom, ws.YearTo, p.Keys, m.Name, mk.Name from Wmi w "
-            "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
-            "and p.ElementId = 28 join Model m on m.Id = p.AttributeId "
-            "left join Make_Model mm on mm.ModelId = m.Id left join Make mk on mk.Id = mm.MakeId "
-            "where w.Wmi = ?", (wmi,)):
-        if first <= year <= (last or LAST_MODEL_YEAR):
-            out.append((ld.parse_keys(keys), model.strip(), make))
-    return out
-
-
-def gm_branded_sections(vpic):
-    """[3 ...]: the make and model of a GM-branded truck built by another maker
-    under its own WMI (cm.GM_BRANDED), where vPIC's Model patterns of that WMI and
-    year name a GM make and no pattern of another make overlaps them. Such a WMI
-    of a truck over 10,000 lb keeps no rule for position 7, so position 10 names
-    a year of the 30 before as well; where the WMI was in use then, the text
-    names what a VIN of those years is, after " / "."""
-    spans = {w: x[3] for w, x in cm.wmi_rows(vpic).items()}
-    texts = collections.defaultdict(set)  # (WMI, conditions, year) -> texts
-    for wmis, first, model, older in cm.GM_BRANDED:
-        for wmi in wmis.split():
-            for year in range(first, LAST_MODEL_YEAR + 1):
-                pats = branded_patterns(vpic, wmi, year)
-                others = [keys for keys, _, make in pats if make not in GM_MAKES_OF_VPIC]
-                for keys, vpic_model, make in pats:
-                    if make in GM_MAKES_OF_VPIC and not any(ld.overlap(keys, o) for o in others):
-                        conditions = tuple((p, ld.vin_order(c)) for p, c in sorted(keys.items()) if p != 10)
-                        texts[(wmi, conditions, year)].add(cm.branded_text(model, vpic_model, make))
-    found = collections.defaultdict(set)  # (WMI, conditions, text) -> years
-    for (wmi, conditions, year), names in texts.items():
-        if len(names) == 1:  # two models on the same positions: neither
-            found[(wmi, conditions, names.pop())].add(year)
-    older_of = {w: older for wmis, _, _, older in cm.GM_BRANDED for w in wmis.split()}
-    # More fixed positions first: the first matching section gives the make.
-    out = []
-    for (wmi, conditions, text), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
-        # The year field shows both readings of position 10; the make both
-        # readings of the VIN, the later year's first.
-        if older_of[wmi] and any(y - 30 >= max(spans.get(wmi) or 1981, 1981) for y in ys):
-            text += f" / {older_of[wmi]}"
-        header = ld.header("3", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(conditions) + [(10, ld.codes(ys))])
-        out.append(ld.Section(header, [
-            f"{wmi}, model years {year_note(ys)}: a GM-branded truck its builder files with vPIC",
-            "(Model patterns of the builder's schemas, make from Make_Model, B1; GM_BRANDED in",
-            "common_makers.py)."], [(wmi[2], text)]))
-    return out
-
-
 def maker_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKERS, gm_years)
@@ -211,7 +157,7 @@ def maker_sections(vpic):
 def make_sections(vpic):
     gm_years = cm.gm_years(vpic)
     table = cm.gm_table(cm.GM_MAKES, gm_years)
-    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(vpic) + gm_layout_lines(
+    out = keyed_sections("3", 4, gm_years) + branded.make_sections(vpic) + gm_layout_lines(
         vpic, "3", lambda wmi: wmi[2], lambda wmi, model: cm.GM_LAYOUT_MODELS[wmi][model])
     out += cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2; R4 (Opel)."), cm.at(3))
     others = cm.other_wmis(vpic)
@@ -383,7 +329,7 @@ def own_layout_sections():
 
 
 def vin_system_sections(vpic):
-    out = [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(
+    out = branded.vin_system_sections(vpic) + [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(
         vpic, "VIN_SYSTEM", lambda wmi: "1", lambda wmi, model: T_CARS)
     for key, table in layout_table(vpic).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
@@ -447,6 +393,15 @@ def market_year_sections():
     return out
 
 
+def heavy_year_sections():
+    """GM's WMIs of Isuzu's layout (HEAVY) keep no rule for position 7, but GM's VINs took
+    their 17-character form with model year 1981 (R1), so their A is 2010 alone."""
+    return [ld.Section(ld.header("10", product), [
+        "GM's WMIs of Isuzu's layout (no rule for position 7): position 10 A is 2010, as GM's",
+        "17-character VINs begin with model year 1981 (R1); other codes: the plain section."],
+        [("A", year_text(2010))]) for product in ld.wmi_conditions(sorted(HEAVY))]
+
+
 def year_sets(vpic):
     """WMIs bound by position 7's rule over both cycles, and the WMIs of one
     cycle only (old: up to 2009, new: from 2010)."""
@@ -481,7 +436,7 @@ def year_entries(first):
 
 def year_sections(vpic):
     bound, old, new = year_sets(vpic)
-    out = market_year_sections()
+    out = branded.year_sections(vpic) + heavy_year_sections() + market_year_sections()
     note_bound = ["GM's WMIs and other makers' light-vehicle WMIs (vPIC Wmi table, B1) of both",
                   "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2);",
                   f"codes of years after {LAST_MODEL_YEAR} name no vehicle yet and give 不明.",
@@ -851,7 +806,7 @@ def generate(text, vpic):
         "3": make_sections(vpic),
         "VIN_SYSTEM": vin_system_sections(vpic),
         "10": year_sections(vpic),
-        "11": old_plant_sections() + new_plant_sections(vpic),
+        "11": old_plant_sections() + new_plant_sections(vpic) + branded.plant_sections(vpic),
     }
     generated = {base: [wrapped(s) for s in sections] for base, sections in generated.items()}
     text = place_at_end(ld.drop_unmarked(replace_plain(text, PLAIN_SECTIONS), BASES, OWNER), AT_END)

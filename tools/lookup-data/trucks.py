@@ -740,7 +740,7 @@ def meet(a, b):
     return out
 
 
-def body_restraint_rows(f):
+def body_restraint_rows(f, body=None, every=ld.LETTERS):
     """Section 7B's rows of one filing: the body (which the positions around position 7
     decide) and the restraint code (position 7, sometimes with others) worked out apart,
     then met: each row holds a combination of positions on which both are decided, for
@@ -750,9 +750,9 @@ def body_restraint_rows(f):
     def either(text):
         return lambda d: text(d) or (NOTHING if d.get("Model") else None)
     bodies = collections.defaultdict(list)
-    with_cabs = trucks_vpic.Filing(f.patterns + cab_patterns(f))
-    for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (CAB_ELEMENT,), either(body_text),
-                                               every=ld.LETTERS):
+    with_cabs = trucks_vpic.Filing(f.patterns + cab_patterns(f), f.positions)
+    for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (CAB_ELEMENT,), either(body or body_text),
+                                               every=every):
         bodies[c].append((cond, value, src))
     restraints = collections.defaultdict(list)
     for cond, c, value, src in f.table(7, RESTRAINT_ELEMENTS, either(lambda d: restraint_text(d, None))):
@@ -1003,9 +1003,10 @@ def wmi_text(wmis):
     return " ".join(sorted(wmis))
 
 
-def sections_of_tables(base, tables, note_of):
+def sections_of_tables(base, tables, note_of, conditions=conditions_for):
     """tables: {(frozen WMIs, years tuple): [(extra conditions, key, value)]}. One section per
-    further condition set, the most specific first, for every WMI and year product."""
+    further condition set, the most specific first, for every WMI and year product
+    (conditions(wmis, years, extra) gives their condition lists)."""
     out = []
     for (wmis, yrs), rows in tables.items():
         by_cond = collections.OrderedDict()
@@ -1019,9 +1020,9 @@ def sections_of_tables(base, tables, note_of):
         by_cond, sources = join_conditions(by_cond, sources)
         order = sorted(by_cond, key=lambda c: -len(c))
         for cond in order:
-            entries = sorted(by_cond[cond].items(), key=lambda kv: ld.VIN_CHARACTERS.index(kv[0]))
+            entries = sorted(by_cond[cond].items(), key=lambda kv: ld.key_order(kv[0]))
             notes = note_of(wmis, yrs, dict(cond), sorted(sources[cond]))
-            for c in conditions_for(wmis, yrs, dict(cond)):
+            for c in conditions(wmis, yrs, dict(cond)):
                 out.append(ld.Section(ld.header(base, c), notes, entries))
     return out
 
@@ -1240,7 +1241,7 @@ def engine_first(filing):
     if "Engine Number of Cylinders" in on_eight:
         on_eight.add("Engine Configuration")
     kept = [p for p in filing.patterns if not (p[1] in on_eight and 8 not in p[0])]
-    return filing if len(kept) == len(filing.patterns) else trucks_vpic.Filing(kept)
+    return filing if len(kept) == len(filing.patterns) else trucks_vpic.Filing(kept, filing.positions)
 
 
 def derived(patterns, wmis, yrs, section_specs, old):
@@ -1351,6 +1352,9 @@ def generate(text, vpic):
         generated[base].extend(sections)
     for base, sections in old_engine_sections(patterns_old).items():
         generated[base].extend(sections)
+    import branded  # it reads this module's texts
+    for base, sections in branded.truck_sections(vpic).items():
+        generated[base].extend(sections)  # other makers' GM-branded trucks
     text = strip(text)
     return ld.rewrite(text, OWNER, {b: ld.join_same_headers(generated.get(b, [])) for b in BASES})
 

@@ -66,22 +66,24 @@ class Patterns:
     def schema_names(self, wmi, year):
         return sorted({n for s, a, b, n in self.links.get(wmi, []) if a <= year <= b})
 
-    def filing(self, wmi, year, extra=()):
+    def filing(self, wmi, year, extra=(), positions=POSITIONS):
         """The patterns of the WMI's schemas of the year, and `extra` ones of the
         same form (keys, element, value, source) that GM's own tables give."""
         pats = []
         for s, a, b, n in self.links.get(wmi, []):
             if a <= year <= b:
                 pats.extend(self.by_schema[s])
-        return Filing(pats + list(extra))
+        return Filing(pats + list(extra), positions)
 
 
 class Filing:
-    def __init__(self, patterns):
-        # Only positions 4-8 and 11 matter; position 10 is the model year the filing is for.
+    def __init__(self, patterns, positions=POSITIONS):
+        # Only positions 4-8 and 11 matter (GM's layout; other makers' also 12); position
+        # 10 is the model year the filing is for.
+        self.positions = positions
         self.patterns = []
         for keys, name, value, schema in patterns:
-            keys = {p: c for p, c in keys.items() if p in POSITIONS}
+            keys = {p: c for p, c in keys.items() if p in positions}
             self.patterns.append((keys, name, value, schema))
         self.codes = collections.defaultdict(set)  # position -> characters some pattern names
         for keys, name, value, schema in self.patterns:

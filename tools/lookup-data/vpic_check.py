@@ -524,6 +524,8 @@ def check(text, vpic, decoder=None):
         path = pathlib.Path(tmp) / "zodavavi-utf8.ini"
         path.write_text(text, encoding="utf-8")
         decoded = decode_all([m[0] for m in made], path, decoder)
+        import branded_check  # the GM-branded models of other makers' WMIs
+        other_figures, other_lines = branded_check.check(lambda vins: decode_all(vins, path, decoder), vpic)
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
                "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
@@ -538,7 +540,7 @@ def check(text, vpic, decoder=None):
         figures.append(f"    {element:<10} {n:5d}  {why}")
     lines = [f"{e}\t{vin}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
              for e, why, vin, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
-    return figures, lines
+    return figures + other_figures, lines + other_lines
 
 
 def main():
