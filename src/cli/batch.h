@@ -59,6 +59,10 @@ public:
     void write(std::string_view vin, const Decoding& decoding);
 
 private:
+    void writeCopyText(std::string_view vin, const Decoding& decoding);
+    void writeTsv(std::string_view vin, const Decoding& decoding);
+    void writeCsv(std::string_view vin, const Decoding& decoding);
+    void writeJson(std::string_view vin, const Decoding& decoding);
     void put(std::string_view text);
     void endLine();
 

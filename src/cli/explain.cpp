@@ -43,36 +43,44 @@ ExplainWriter::ExplainWriter(std::FILE* out, bool json, bool crlf)
 void ExplainWriter::write(std::string_view vin, const std::vector<LookUp>& lookUps)
 {
     m_text.clear();
-    if (m_json) {
-        for (const LookUp& row : lookUps) {
-            m_text += "{\"vin\":";
-            appendJsonString(m_text, vin);
-            m_text += ",\"field\":";
-            appendJsonString(m_text, fieldNameOf(row.value));
-            m_text += ",\"text\":";
-            appendJsonString(m_text, row.text);
-            const bool serial = row.value == Value::Serial;
-            m_text += ",\"section\":";
-            if (serial)
-                m_text += "null";
-            else
-                appendJsonString(m_text, row.section);
-            m_text += ",\"key\":";
-            if (serial)
-                m_text += "null";
-            else
-                appendJsonString(m_text, row.key);
-            m_text += ",\"line\":";
-            m_text += row.line ? std::to_string(*row.line) : "null";
-            m_text += '}';
-            m_text += m_lineEnd;
-        }
-        writeText(m_out, m_text);
-        return;
-    }
+    if (m_json)
+        appendJsonRows(vin, lookUps);
+    else
+        appendTable(vin, lookUps);
+    writeText(m_out, m_text);
+}
 
-    // A table: a header, then a row a look-up, the columns as wide as their
-    // widest cell; the text last, as long as it is. "-" where a cell is empty.
+void ExplainWriter::appendJsonRows(std::string_view vin, const std::vector<LookUp>& lookUps)
+{
+    for (const LookUp& row : lookUps) {
+        const bool serial = row.value == Value::Serial;
+        m_text += "{\"vin\":";
+        appendJsonString(m_text, vin);
+        m_text += ",\"field\":";
+        appendJsonString(m_text, fieldNameOf(row.value));
+        m_text += ",\"text\":";
+        appendJsonString(m_text, row.text);
+        m_text += ",\"section\":";
+        if (serial)
+            m_text += "null";
+        else
+            appendJsonString(m_text, row.section);
+        m_text += ",\"key\":";
+        if (serial)
+            m_text += "null";
+        else
+            appendJsonString(m_text, row.key);
+        m_text += ",\"line\":";
+        m_text += row.line ? std::to_string(*row.line) : "null";
+        m_text += '}';
+        m_text += m_lineEnd;
+    }
+}
+
+void ExplainWriter::appendTable(std::string_view vin, const std::vector<LookUp>& lookUps)
+{
+    // A header, then a row a look-up, the columns as wide as their widest cell;
+    // the text last, as long as it is. "-" where a cell is empty.
     using Cells = std::array<std::string, 6>;
     std::vector<Cells> rows;
     rows.push_back({"VIN", "FIELD", "SECTION", "KEY", "LINE", "TEXT"});
@@ -96,7 +104,6 @@ void ExplainWriter::write(std::string_view vin, const std::vector<LookUp>& lookU
         m_text += cells[5];
         m_text += m_lineEnd;
     }
-    writeText(m_out, m_text);
 }
 
 } // namespace zodavavi::cli

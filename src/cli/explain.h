@@ -23,6 +23,9 @@ public:
     void write(std::string_view vin, const std::vector<LookUp>& lookUps);
 
 private:
+    void appendJsonRows(std::string_view vin, const std::vector<LookUp>& lookUps);
+    void appendTable(std::string_view vin, const std::vector<LookUp>& lookUps);
+
     std::FILE* m_out;
     bool m_json;
     std::string_view m_lineEnd;

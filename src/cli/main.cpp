@@ -186,6 +186,52 @@ int printSections(const Options& options)
     return finish(kAllDecoded);
 }
 
+// What a run answers for each VIN (as the input field holds it): its decoding in
+// the format asked, or with --explain its look-ups; a VIN that fails the check
+// as the format reports it, with --explain or without.
+class Answers {
+public:
+    Answers(const Lookup& table, Format format, const Options& options)
+        : m_table(table), m_format(format), m_writer(stdout, format, options.crlf)
+    {
+        m_writer.begin();
+        // Made only for --explain: the plain decoding keeps nothing of where its values came from.
+        if (options.explain) {
+            m_explainer.emplace(table);
+            m_explanations.emplace(stdout, format == Format::Json, options.crlf);
+        }
+    }
+
+    // False once the output cannot be written.
+    bool answer(std::string_view vin)
+    {
+        m_lookUps.clear();
+        const Decoding decoding = m_explainer ? m_explainer->explain(vin, m_lookUps) : decode(m_table, vin);
+        if (!decoding.checked) {
+            m_status = kSomeWrong;
+            if (m_format == Format::Text)
+                // The VIN as the field holds it, up to a NUL the input may have held.
+                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
+        }
+        if (m_explanations && decoding.checked)
+            m_explanations->write(vin, m_lookUps);
+        else
+            m_writer.write(vin, decoding);
+        return !textFailed(stdout);
+    }
+
+    int status() const { return m_status; }
+
+private:
+    const Lookup& m_table;
+    Format m_format;
+    Writer m_writer;
+    std::optional<LookUpExplainer> m_explainer;
+    std::optional<ExplainWriter> m_explanations;
+    std::vector<LookUp> m_lookUps;
+    int m_status = kAllDecoded;
+};
+
 int decodeAll(const Options& options)
 {
     if (options.explain && options.format && *options.format != Format::Text && *options.format != Format::Json)
@@ -208,56 +254,28 @@ int decodeAll(const Options& options)
     const Format format = options.format.value_or(vins.size() == 1 || options.explain ? Format::Text : Format::Tsv);
     // The file is read and compiled once for the whole run.
     const Lookup table = Lookup::fromFile(lookup);
-    Writer writer(stdout, format, options.crlf);
-    writer.begin();
-    // Made only for --explain: the plain decoding keeps nothing of where its values came from.
-    std::optional<LookUpExplainer> explainer;
-    std::optional<ExplainWriter> explanations;
-    std::vector<LookUp> lookUps;
-    if (options.explain) {
-        explainer.emplace(table);
-        explanations.emplace(stdout, format == Format::Json, options.crlf);
-    }
-
-    int status = kAllDecoded;
-    VinInput input;
-    // `vin` as the input field holds it (VinInput).
-    const auto decodeOne = [&](std::string_view vin) {
-        lookUps.clear();
-        const Decoding decoding = explainer ? explainer->explain(vin, lookUps) : decode(table, vin);
-        if (!decoding.checked) {
-            status = kSomeWrong;
-            if (format == Format::Text)
-                // The VIN as the field holds it, up to a NUL the input may have held.
-                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
-        }
-        if (explanations && decoding.checked)
-            explanations->write(vin, lookUps);
-        else
-            writer.write(vin, decoding); // a VIN that fails the check answers as without --explain
-        return !textFailed(stdout);
-    };
-
-    bool going = true;
+    Answers answers(table, format, options);
+    VinInput input; // each VIN as the input field holds it
     if (!options.operands.empty()) {
         for (const std::string& vin : vins) {
-            if (!(going = decodeOne(input.take(vin))))
+            if (!answers.answer(input.take(vin)))
                 break;
         }
-    } else {
-        LineSource lines;
-        std::string line;
-        while (going && lines.next(line)) {
-            // A line the input rule leaves empty (blanks of other kinds) is a blank line.
-            if (const std::string_view vin = input.take(line); !vin.empty())
-                going = decodeOne(vin);
-        }
-        if (lines.failed()) {
-            printError(std::string("cannot read standard input: ") + std::strerror(errno));
-            return finish(kFailure);
-        }
+        return finish(answers.status());
     }
-    return finish(status);
+    LineSource lines;
+    std::string line;
+    bool going = true;
+    while (going && lines.next(line)) {
+        // A line the input rule leaves empty (blanks of other kinds) is a blank line.
+        if (const std::string_view vin = input.take(line); !vin.empty())
+            going = answers.answer(vin);
+    }
+    if (lines.failed()) {
+        printError(std::string("cannot read standard input: ") + std::strerror(errno));
+        return finish(kFailure);
+    }
+    return finish(answers.status());
 }
 
 enum LongOnly { Crlf = 256, CheckLookup, Sections, Explain };

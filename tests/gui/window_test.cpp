@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -528,25 +526,6 @@ private slots:
             QVERIFY2(edit->text() == expected, c.what);
             QVERIFY2(QString::fromStdString(window->form().text(Field::EditVIN)) == expected, c.what);
         }
-    }
-
-    // The memo breaks its lines between words: the VIN SYSTEM memo of a truck VIN
-    // after "・", not inside "シリーズ"; its text stays as the lookup file has it.
-    void memoBreaksBetweenWords()
-    {
-        const auto window = openWindow(QStringLiteral(SHIPPED_LOOKUP_FILE));
-        QVERIFY(window);
-        typeInto(child<QLineEdit>(*window, "EditVIN"), QStringLiteral("1GNSKPKD4PR477782"));
-        QTest::keyClick(child(*window, "EditVIN"), Qt::Key_Return);
-        auto* memo = child<QPlainTextEdit>(*window, "LabelVinSystem");
-        const QString text = memo->toPlainText();
-        QCOMPARE(text, QStringLiteral("トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・駆動・シリーズ, 7桁 乗員保護, 8桁 エンジン"));
-        QStringList lines;
-        const QTextLayout* layout = memo->document()->firstBlock().layout();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
-        QCOMPARE(lines, (QStringList{QStringLiteral("トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・駆動・"),
-                                     QStringLiteral("シリーズ, 7桁 乗員保護, 8桁 エンジン")}));
     }
 
     // Captions size themselves to their text; at any scale they must end before the

@@ -878,6 +878,15 @@ TEST(Win32Window, InputRules)
     EXPECT_EQ(program.text("EditVIN"), "ABCDEFGHIJKLMNXYZ");
     EXPECT_EQ(cursor(), 14u);
 
+    // A VIN written in groups, pasted over the selected VIN, gives the VIN.
+    program.click("Button2");
+    ASSERT_EQ(program.text("EditVIN"), kSampleShown);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    setClipboardText(L"1GNSK-PKD4P-R477782");
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(program.text("EditVIN"), "1GNSKPKD4PR477782");
+    EXPECT_EQ(cursor(), 17u);
+
     // Characters, not UTF-16 units: 17 characters outside the BMP fit.
     std::wstring emoji;
     for (int i = 0; i < 18; ++i)

@@ -233,14 +233,14 @@ def in_regions(rows, regions, key):
 
 def named(f, whole, key, elements):
     """The characters to answer at the key position: those the builder's patterns of these
-    elements name there, else those any of its patterns of the WMI and year (whole) name
-    there (its codes of the position; another character is nothing filed), or every
-    character where no pattern reads the position."""
-    for pool in ([p for p in f.patterns if p[1] in elements], whole.patterns):
-        chars = {c for keys, name, value, schema in pool if key in keys for c in keys[key]}
-        if chars:
-            return vin.vin_order(chars)
-    return vin.VIN_CHARACTERS
+    elements name there where every such pattern reads the position, else those any of
+    its patterns of the WMI and year (whole) name there (its codes of the position;
+    another character is nothing filed), or every character where none reads it."""
+    mine = [p for p in f.patterns if p[1] in elements]
+    if mine and all(key in keys for keys, name, value, schema in mine):
+        return vin.vin_order({c for keys, *_ in mine for c in keys[key]})
+    chars = {c for keys, *_ in whole.patterns if key in keys for c in keys[key]}
+    return vin.vin_order(chars) if chars else vin.VIN_CHARACTERS
 
 
 NOTHING = filings.NOTHING  # a filed model whose positions give no text: nothing, not a neighbour's
