@@ -43,7 +43,7 @@
 
 #include "Main.h"
 #include "generated_lookup.h"
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 #include "platform.h"
 
 using namespace zodavavi;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ascii.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi::bench {
 

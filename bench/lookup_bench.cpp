@@ -36,7 +36,7 @@
 #include <unistd.h>
 
 #include "Main.h"
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 #include "generated_lookup.h"
 
 using namespace zodavavi;
@@ -148,7 +148,7 @@ int main(int argc, char** argv)
                 if (!lookupFileExists(s.path))
                     std::abort();
                 const Lookup lookup = Lookup::fromFile(s.path);
-                benchmark::DoNotOptimize(decode(lookup, kVin).texts);
+                benchmark::DoNotOptimize(decode(lookup, kVin).values);
             }
             perByte(state);
         })->Unit(benchmark::kMicrosecond);
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
             const Lookup lookup = Lookup::fromBytes(s.bytes);
             for (auto _ : state) {
                 const Decoding decoding = decode(lookup, kVin);
-                benchmark::DoNotOptimize(decoding.texts);
+                benchmark::DoNotOptimize(decoding.values);
             }
         })->Unit(benchmark::kNanosecond);
     }

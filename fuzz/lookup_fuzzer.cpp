@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "ascii.h"
-#include "reference_reader.h"
-#include "rules.h"
+#include <zodavavi/reference_reader.h>
+#include <zodavavi/rules.h>
 #include "utf8.h"
 
 namespace {

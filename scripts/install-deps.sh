@@ -16,6 +16,8 @@ packages=(
     fonts-ipafont-gothic fonts-liberation2 fonts-dejavu-core fontconfig
     # running and looking at the window without a screen, install checks
     xvfb xauth xdotool xclip x11-utils imagemagick desktop-file-utils appstream
+    # the window under a window manager, read by a screen reader's bus (AT-SPI)
+    openbox dbus-bin at-spi2-core
     # the package: its checks
     lintian
 )

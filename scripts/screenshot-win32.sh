@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes the README's screenshots of the Windows window: the real zodavavi.exe
-# after Test, under Wine in a virtual desktop on Xvfb, with the default lookup
-# file beside it and IPAPGothic for "ＭＳ Ｐゴシック", at 96 dpi
+# with a 2023 Tahoe (1GNSKPKD4PR477782) entered, under Wine's X11 driver in a
+# virtual desktop on Xvfb, with the default lookup file beside it, Liberation Sans
+# for Arial and IPAPGothic for "ＭＳ Ｐゴシック", at 96 dpi
 # (docs/screenshot-windows.png) and at 144 dpi (docs/screenshot-windows-144dpi.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +27,7 @@ shoot() { # dpi output
     WINE_DPI=$1 WINE_DESKTOP=1280x1024 start_wine "$build" x11
     wine "$build/zodavavi.exe" >/dev/null 2>&1 &
     local x y width height desktop previous=
-    read -r x y width height < <(wine "$build/tests/win32/win32_screenshot_helper.exe")
+    read -r x y width height < <(wine "$build/tests/win32/win32_screenshot_helper.exe" 1GNSKPKD4PR477782)
     desktop=$(xdotool search --onlyvisible --name 'Wine desktop' | head -n 1)
     [ -n "$desktop" ] || { echo "no Wine desktop window" >&2; exit 1; }
     # The virtual desktop draws in its own time: take pictures until two in a row agree.

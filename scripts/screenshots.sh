@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes the README's screenshots: the real window under Xvfb (xcb platform) after
-# Test, at 96 dpi (docs/screenshot.png) and at twice the device pixel ratio
-# (docs/screenshot-2x.png). Builds the program in ${BUILD_DIR:-build} first;
-# PROGRAM= names another binary (an installed one, say).
+# Makes the README's screenshots: the real window under Xvfb (xcb platform) with
+# a 2023 Tahoe (1GNSKPKD4PR477782) typed and entered, at 96 dpi
+# (docs/screenshot.png) and at twice the device pixel ratio
+# (docs/screenshot-2x.png), with the default lookup file beside the program.
+# Builds the program in ${BUILD_DIR:-build} first; PROGRAM= names another binary
+# (an installed one, say). scripts/screenshot-win32.sh makes the Windows ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,9 +37,10 @@ shoot() { # scale output
     done
     [ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
     # Without a window manager the keyboard follows the pointer: rest it on the
-    # window, then Tab from the input field to Test and press it.
+    # window, then type the VIN into the input field and press Return.
     xdotool mousemove --window "$window" 5 5
-    xdotool key Tab Tab Tab Tab space
+    xdotool type --delay 20 "$vin"
+    xdotool key Return
     sleep 1
     import -window "$window" "$2"
     kill "$app_pid"
@@ -46,5 +49,6 @@ shoot() { # scale output
     echo "$2: $(identify -format '%wx%h' "$2")"
 }
 
+vin=1GNSKPKD4PR477782
 shoot 1 docs/screenshot.png
 shoot 2 docs/screenshot-2x.png

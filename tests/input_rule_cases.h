@@ -24,6 +24,12 @@ inline constexpr InputRuleCase kInputRuleCases[] = {
     {"too long: the first 17 kept", "1G1JS52MXW8904713XYZ", "1G1JS52MXW8904713"},
     {"too long once the blanks are gone", " 1G1JS52MX W8904713 XYZ ", "1G1JS52MXW8904713"},
     {"other letters: upper case, not folded", "äé１ｱ", "ÄÉ1ｱ"},
+    {"hyphens between the groups, as some documents write a VIN", "1GNSK-PKD4P-R477782", "1GNSKPKD4PR477782"},
+    {"a short hyphenated text", "1G1JS-52M", "1G1JS52M"},
+    {"dashes of every kind and the minus signs",
+     "1G1\u2010JS\u201152\u2012MX\u2013W8\u20149\u201504\u22127\uFF0D13", "1G1JS52MXW8904713"},
+    {"too long once the hyphens are gone", "1GNSK-PKD4P-R477782-XYZ", "1GNSKPKD4PR477782"},
+    {"the long-vowel mark is no hyphen", "1Gー1", "1Gー1"},
 };
 
 } // namespace zodavavi::cases

@@ -18,20 +18,6 @@ namespace {
 
 constexpr UINT kCodePage932 = 932;
 
-// Valid UTF-16 as UTF-8 (the caller has checked that there is no lone surrogate).
-void appendWide(std::string& out, const wchar_t* text, std::size_t length)
-{
-    if (length == 0)
-        return;
-    const int wide = static_cast<int>(length);
-    const int needed = WideCharToMultiByte(CP_UTF8, 0, text, wide, nullptr, 0, nullptr, nullptr);
-    if (needed <= 0)
-        return;
-    const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(needed));
-    WideCharToMultiByte(CP_UTF8, 0, text, wide, out.data() + at, needed, nullptr, nullptr);
-}
-
 // One character of code page 932 (one or two bytes), strictly: false when the
 // bytes are no character of the code page.
 bool decodeCp932Character(std::string_view bytes, std::wstring& out)
@@ -143,7 +129,7 @@ std::string cp932ToUtf8(std::string_view bytes)
         if (needed > 0) {
             std::wstring wide(static_cast<std::size_t>(needed), L'\0');
             MultiByteToWideChar(kCodePage932, MB_ERR_INVALID_CHARS, bytes.data(), length, wide.data(), needed);
-            appendWide(out, wide.data(), wide.size());
+            appendWideAsUtf8(out, wide);
             return out;
         }
     }
@@ -161,12 +147,12 @@ std::string cp932ToUtf8(std::string_view bytes)
             ++pos;
             continue;
         }
-        appendWide(out, wide.data(), wide.size());
+        appendWideAsUtf8(out, wide);
         wide.clear();
         out.append(kInvalidMark);
         ++pos;
     }
-    appendWide(out, wide.data(), wide.size());
+    appendWideAsUtf8(out, wide);
     return out;
 }
 
@@ -199,7 +185,7 @@ std::string utf16leToUtf8(std::string_view bytes)
     // Valid runs go to UTF-8 in pieces, so a whole file needs no second wide copy.
     std::wstring run;
     const auto flush = [&] {
-        appendWide(out, run.data(), run.size());
+        appendWideAsUtf8(out, run);
         run.clear();
     };
     const auto unitAt = [&](std::size_t pos) {

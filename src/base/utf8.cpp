@@ -103,12 +103,20 @@ bool isValidUtf8(std::string_view text)
     return scanUtf8(text).firstInvalid == Utf8Scan::npos;
 }
 
+static_assert([] {
+    for (unsigned c = 0; c < 256; ++c) {
+        if (escapedInTsv(static_cast<unsigned char>(c)) && !escapedInJson(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}(), "a text JSON copies as it is, TSV copies as it is too");
+
 bool holdsNoEscapedByte(std::string_view text)
 {
     // Without a branch a byte, so the compiler can test many at once.
     bool escaped = false;
     for (const char c : text)
-        escaped |= static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+        escaped |= escapedInJson(static_cast<unsigned char>(c));
     return !escaped;
 }
 

@@ -31,7 +31,13 @@ struct Utf8Scan {
 };
 Utf8Scan scanUtf8(std::string_view text);
 
-// True when a text holds no byte below 0x20, no quote and no backslash.
+// The bytes the escaped forms escape. A JSON string escapes the control
+// characters, the quote and the backslash; TSV escapes tab, the line breaks and
+// the backslash, all of them in JSON's set too.
+constexpr bool escapedInJson(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+constexpr bool escapedInTsv(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; }
+
+// True when a text holds no byte escapedInJson(), so none that any escaped form escapes.
 bool holdsNoEscapedByte(std::string_view text);
 // True when a text is valid UTF-8 and holdsNoEscapedByte(): then it reads the
 // same in every escaped form (TSV, JSON, C strings).

@@ -12,10 +12,10 @@
 #include <emmintrin.h>
 #endif
 
-#include "Main.h"
+#include <zodavavi/messages.h>
+
 #include "ascii.h"
 #include "console.h"
-#include "input_field.h"
 #include "utf8.h"
 
 namespace zodavavi::cli {
@@ -103,23 +103,9 @@ bool LineSource::next(std::string& line)
 }
 
 // ---------------------------------------------------------------------------
-// The input field's text
-
-std::string_view InputVin::take(std::string_view input)
-{
-    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(input, m_buffer))
-        return *ascii;
-    m_other = normalizeVinInput(input);
-    return m_other;
-}
-
-// ---------------------------------------------------------------------------
 // Output
 
 namespace {
-
-constexpr std::string_view kCheckCaption = "CHECK:";
-constexpr std::string_view kMessageCaption = "MESSAGE:";
 
 void appendHex4(std::string& out, unsigned value)
 {
@@ -154,9 +140,9 @@ __m128i equal(__m128i block, char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi
 unsigned maskOf(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
 #endif
 
-// The bytes TSV escapes: tab, line breaks and backslash.
+// The bytes TSV escapes (escapedInTsv), and sixteen at a time.
 struct TsvSpecials {
-    static bool holds(unsigned char c) { return c == '\t' || c == '\n' || c == '\r' || c == '\\'; }
+    static bool holds(unsigned char c) { return escapedInTsv(c); }
 #if defined(__SSE2__)
     static unsigned in(__m128i block)
     {
@@ -166,9 +152,9 @@ struct TsvSpecials {
 #endif
 };
 
-// The bytes JSON escapes: a quote, a backslash, a control character.
+// The bytes JSON escapes (escapedInJson), and sixteen at a time.
 struct JsonSpecials {
-    static bool holds(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+    static bool holds(unsigned char c) { return escapedInJson(c); }
 #if defined(__SSE2__)
     static unsigned in(__m128i block)
     {
@@ -312,90 +298,107 @@ void Writer::begin()
 
 void Writer::write(std::string_view vin, const Decoding& decoding)
 {
-    const bool ok = decoding.checked;
     switch (m_format) {
-    case Format::Text: {
-        if (!ok)
-            return; // reported on standard error
-        if (m_records++ > 0)
-            endLine(); // an empty line between VINs
-        // The copy text, each line ended as asked; inner line breaks are bare LF.
-        appendCopyText(m_line, [&](std::string& out, Field field) {
-            decoding.text(field).forEachPiece([&](std::string_view line, bool) { out.append(line); },
-                                              [&] { out.push_back('\n'); });
-        }, m_lineEnd);
-        put(m_line);
-        m_line.clear();
-        return;
+    case Format::Text: writeCopyText(vin, decoding); return;
+    case Format::Tsv: writeTsv(vin, decoding); return;
+    case Format::Csv: writeCsv(vin, decoding); return;
+    case Format::Json: writeJson(vin, decoding); return;
     }
-    case Format::Tsv:
-        // A value field of a VIN that failed the check is empty: only the VIN
-        // itself belongs to its record.
-        for (const CaptionedField& column : captionedFields()) {
-            if (ok)
-                decoding.text(column.value).forEachPiece(
-                    [&](std::string_view line, bool plain) {
-                        if (plain)
-                            m_line.append(line); // nothing to escape
-                        else
-                            appendTsvField(m_line, line);
-                    },
-                    [&] { m_line += "\\n"; });
-            else if (column.value == Field::EditVIN)
-                appendTsvField(m_line, vin);
-            m_line += '\t';
-        }
-        m_line += ok ? "ok\t" : "wrong\t";
-        if (!ok)
-            appendTsvField(m_line, kWrongVinMessage);
-        endLine();
-        return;
-    case Format::Csv:
-        for (const CaptionedField& column : captionedFields()) {
-            if (ok)
-                appendCsvField(m_line, decoding.text(column.value).joined());
-            else if (column.value == Field::EditVIN)
-                appendCsvField(m_line, vin);
-            m_line += ',';
-        }
-        m_line += ok ? "ok," : "wrong,";
-        if (!ok)
-            appendCsvField(m_line, kWrongVinMessage);
-        endLine();
-        return;
-    case Format::Json: {
-        m_line += '{';
-        for (const CaptionedField& column : captionedFields()) {
+}
+
+void Writer::writeCopyText(std::string_view vin, const Decoding& decoding)
+{
+    if (!decoding.checked)
+        return; // reported on standard error
+    if (m_records++ > 0)
+        endLine(); // an empty line between VINs
+    // The copy text, each line ended as asked; inner line breaks are bare LF.
+    appendCopyText(m_line, [&](std::string& out, Field field, const CaptionedField& row) {
+        if (field == row.caption)
+            out += row.decoded ? decoding.caption(*row.decoded).value_or(initialText(field)) : initialText(field);
+        else if (!row.decoded)
+            out += vin;
+        else
+            decoding.text(*row.decoded).forEachPiece([&](std::string_view line, bool) { out.append(line); },
+                                                     [&] { out.push_back('\n'); });
+    }, m_lineEnd);
+    put(m_line);
+    m_line.clear();
+}
+
+void Writer::writeTsv(std::string_view vin, const Decoding& decoding)
+{
+    const bool ok = decoding.checked;
+    // A value field of a VIN that failed the check is empty: only the VIN
+    // itself belongs to its record.
+    for (const CaptionedField& column : captionedFields()) {
+        if (!column.decoded)
+            appendTsvField(m_line, vin);
+        else if (ok)
+            decoding.text(*column.decoded).forEachPiece(
+                [&](std::string_view line, bool plain) {
+                    if (plain)
+                        m_line.append(line); // nothing to escape
+                    else
+                        appendTsvField(m_line, line);
+                },
+                [&] { m_line += "\\n"; });
+        m_line += '\t';
+    }
+    m_line += ok ? "ok\t" : "wrong\t";
+    if (!ok)
+        appendTsvField(m_line, kWrongVinMessage);
+    endLine();
+}
+
+void Writer::writeCsv(std::string_view vin, const Decoding& decoding)
+{
+    const bool ok = decoding.checked;
+    for (const CaptionedField& column : captionedFields()) {
+        if (!column.decoded)
+            appendCsvField(m_line, vin);
+        else if (ok)
+            appendCsvField(m_line, decoding.text(*column.decoded).joined());
+        m_line += ',';
+    }
+    m_line += ok ? "ok," : "wrong,";
+    if (!ok)
+        appendCsvField(m_line, kWrongVinMessage);
+    endLine();
+}
+
+void Writer::writeJson(std::string_view vin, const Decoding& decoding)
+{
+    const bool ok = decoding.checked;
+    m_line += '{';
+    for (const CaptionedField& column : captionedFields()) {
+        m_line += '"';
+        m_line += column.jsonKey;
+        m_line += "\":";
+        if (!column.decoded) {
+            appendJsonString(m_line, vin);
+        } else if (ok) {
             m_line += '"';
-            m_line += column.jsonKey;
-            m_line += "\":";
-            if (ok) {
-                m_line += '"';
-                decoding.text(column.value).forEachPiece(
-                    [&](std::string_view line, bool plain) {
-                        if (plain)
-                            m_line.append(line); // valid UTF-8 with nothing to escape
-                        else
-                            appendJsonEscaped(m_line, line);
-                    },
-                    [&] { m_line += "\\n"; });
-                m_line += '"';
-            } else if (column.value == Field::EditVIN) {
-                appendJsonString(m_line, vin);
-            } else {
-                m_line += "null";
-            }
-            m_line += ',';
+            decoding.text(*column.decoded).forEachPiece(
+                [&](std::string_view line, bool plain) {
+                    if (plain)
+                        m_line.append(line); // valid UTF-8 with nothing to escape
+                    else
+                        appendJsonEscaped(m_line, line);
+                },
+                [&] { m_line += "\\n"; });
+            m_line += '"';
+        } else {
+            m_line += "null";
         }
-        m_line += ok ? "\"check\":\"ok\",\"message\":null}" : "\"check\":\"wrong\",\"message\":";
-        if (!ok) {
-            appendJsonString(m_line, kWrongVinMessage);
-            m_line += '}';
-        }
-        endLine();
-        return;
+        m_line += ',';
     }
+    m_line += ok ? "\"check\":\"ok\",\"message\":null}" : "\"check\":\"wrong\",\"message\":";
+    if (!ok) {
+        appendJsonString(m_line, kWrongVinMessage);
+        m_line += '}';
     }
+    endLine();
 }
 
 } // namespace zodavavi::cli

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Decoding many VINs on the command line: where the VINs come from, how each is
-// taken as the window's input field would hold it, and the output formats.
+// Decoding many VINs on the command line: where the VINs come from and the
+// output formats. Each VIN is taken as the window's input field would hold it
+// (VinInput, input_rule.h).
 #pragma once
 
 #include <array>
@@ -10,7 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "decoder.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/fields.h>
 
 namespace zodavavi::cli {
 
@@ -45,18 +47,6 @@ private:
     bool m_failed = false;
 };
 
-// A VIN as the window's input field holds what it is given (input_field.h),
-// kept without allocating for the usual input.
-class InputVin {
-public:
-    // The text the field would hold for `input`; valid until the next call.
-    std::string_view take(std::string_view input);
-
-private:
-    std::array<char, kMaxVinLength> m_buffer{};
-    std::string m_other; // for input that is not ASCII of at most 17 bytes
-};
-
 // Writes the decoded VINs in one format. Records go to a C stream; errors show in
 // the stream's error flag.
 class Writer {
@@ -69,6 +59,10 @@ public:
     void write(std::string_view vin, const Decoding& decoding);
 
 private:
+    void writeCopyText(std::string_view vin, const Decoding& decoding);
+    void writeTsv(std::string_view vin, const Decoding& decoding);
+    void writeCsv(std::string_view vin, const Decoding& decoding);
+    void writeJson(std::string_view vin, const Decoding& decoding);
     void put(std::string_view text);
     void endLine();
 

@@ -10,7 +10,7 @@
 
 #include "ascii.h"
 #include "console.h"
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 #include "platform.h"
 #include "utf8.h"
 

@@ -14,12 +14,16 @@
 
 #include <getopt.h>
 
-#include "Main.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/fields.h>
+#include <zodavavi/input_rule.h>
+#include <zodavavi/messages.h>
+
 #include "ascii.h"
 #include "batch.h"
 #include "check_lookup.h"
 #include "console.h"
-#include "decoder.h"
+#include "explain.h"
 #include "platform.h"
 
 using namespace zodavavi;
@@ -53,6 +57,11 @@ void printUsage()
         "                        as RFC 4180 CSV; json: one JSON object per line\n"
         "      --crlf            end lines with CR LF, as the window's copy text does\n"
         "                        (CSV records always end so)\n"
+        "      --explain         for each VIN, one row per look-up in decoding order,\n"
+        "                        and the serial: the field, the text, and the section,\n"
+        "                        key and line of the lookup file that gave it (\"-\"\n"
+        "                        for the line when nothing was found); a table, or\n"
+        "                        with --format=json one object per row\n"
         "  -l, --lookup=FILE     read FILE as the lookup file (default: zodavavi.ini\n"
         "                        beside the program)\n"
         "      --check-lookup    check each FILE (by default the lookup file) as the\n"
@@ -65,6 +74,10 @@ void printUsage()
         "                        separated by tabs, and exit\n"
         "  -h, --help            show this help and exit\n"
         "  -V, --version         show the version and exit\n"
+        "\n"
+        "Each VIN is read as the window's input field reads a paste: blanks, tabs, line\n"
+        "breaks, hyphens and dashes are dropped, full-width letters and digits become\n"
+        "ASCII, letters upper case, and the first 17 characters are kept.\n"
         "\n"
         "Output and messages are UTF-8 (a Windows console window shows them as text).\n"
         "\n"
@@ -113,6 +126,7 @@ std::string terminalText(std::string_view text)
 struct Options {
     bool checkLookup = false;
     bool sections = false;
+    bool explain = false;
     std::optional<Format> format;
     bool crlf = false;
     std::string lookup; // as given, UTF-8
@@ -130,8 +144,8 @@ int finish(int status)
 
 int checkAll(const Options& options)
 {
-    if (options.format || options.crlf)
-        return usageError("--check-lookup takes no --format or --crlf");
+    if (options.format || options.crlf || options.explain)
+        return usageError("--check-lookup takes no --format, --crlf or --explain");
     // Each file with the name it is shown by: as given, or the default's path.
     std::vector<std::string> files = options.operands;
     if (files.empty())
@@ -158,21 +172,70 @@ int checkAll(const Options& options)
 // The section table as tab-separated text, for the tools that generate lookup files.
 int printSections(const Options& options)
 {
-    if (options.checkLookup || options.format || options.crlf || !options.lookup.empty() || !options.operands.empty())
+    if (options.checkLookup || options.explain || options.format || options.crlf || !options.lookup.empty() ||
+        !options.operands.empty())
         return usageError("--sections takes no other option and no operand");
     std::string text;
     for (const SectionRule& rule : sectionRules()) {
-        const CaptionedField* row = rowOf(rule.field);
+        const CaptionedField& row = rowOf(rule.value);
         text.append(rule.name).append("\t").append(positionsText(rule)).append("\t");
-        text.append(readByText(rule.readBy)).append("\t").append(fieldName(rule.field)).append("\t");
-        text.append(row ? row->jsonKey : std::string_view{}).append("\n");
+        text.append(readByText(rule.readBy)).append("\t").append(fieldName(row.value)).append("\t");
+        text.append(row.jsonKey).append("\n");
     }
     writeText(stdout, text);
     return finish(kAllDecoded);
 }
 
+// What a run answers for each VIN (as the input field holds it): its decoding in
+// the format asked, or with --explain its look-ups; a VIN that fails the check
+// as the format reports it, with --explain or without.
+class Answers {
+public:
+    Answers(const Lookup& table, Format format, const Options& options)
+        : m_table(table), m_format(format), m_writer(stdout, format, options.crlf)
+    {
+        m_writer.begin();
+        // Made only for --explain: the plain decoding keeps nothing of where its values came from.
+        if (options.explain) {
+            m_explainer.emplace(table);
+            m_explanations.emplace(stdout, format == Format::Json, options.crlf);
+        }
+    }
+
+    // False once the output cannot be written.
+    bool answer(std::string_view vin)
+    {
+        m_lookUps.clear();
+        const Decoding decoding = m_explainer ? m_explainer->explain(vin, m_lookUps) : decode(m_table, vin);
+        if (!decoding.checked) {
+            m_status = kSomeWrong;
+            if (m_format == Format::Text)
+                // The VIN as the field holds it, up to a NUL the input may have held.
+                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
+        }
+        if (m_explanations && decoding.checked)
+            m_explanations->write(vin, m_lookUps);
+        else
+            m_writer.write(vin, decoding);
+        return !textFailed(stdout);
+    }
+
+    int status() const { return m_status; }
+
+private:
+    const Lookup& m_table;
+    Format m_format;
+    Writer m_writer;
+    std::optional<LookUpExplainer> m_explainer;
+    std::optional<ExplainWriter> m_explanations;
+    std::vector<LookUp> m_lookUps;
+    int m_status = kAllDecoded;
+};
+
 int decodeAll(const Options& options)
 {
+    if (options.explain && options.format && *options.format != Format::Text && *options.format != Format::Json)
+        return usageError("--explain takes --format=text or --format=json");
     std::vector<std::string> vins;
     for (const std::string& operand : options.operands) {
         // Read as the input field reads a paste: what its rule leaves empty is no VIN.
@@ -187,55 +250,41 @@ int decodeAll(const Options& options)
         return kFailure;
     }
 
-    const Format format = options.format.value_or(vins.size() == 1 ? Format::Text : Format::Tsv);
+    // --explain shows a table by default, for any number of VINs.
+    const Format format = options.format.value_or(vins.size() == 1 || options.explain ? Format::Text : Format::Tsv);
     // The file is read and compiled once for the whole run.
     const Lookup table = Lookup::fromFile(lookup);
-    Writer writer(stdout, format, options.crlf);
-    writer.begin();
-
-    int status = kAllDecoded;
-    InputVin input;
-    // `vin` as the input field holds it (InputVin).
-    const auto decodeOne = [&](std::string_view vin) {
-        const Decoding decoding = decode(table, vin);
-        if (!decoding.checked) {
-            status = kSomeWrong;
-            if (format == Format::Text)
-                // The VIN as the field holds it, up to a NUL the input may have held.
-                printError(std::string(vin.substr(0, vin.find('\0'))) + ": " + terminalText(kWrongVinMessage));
-        }
-        writer.write(vin, decoding);
-        return !textFailed(stdout);
-    };
-
-    bool going = true;
+    Answers answers(table, format, options);
+    VinInput input; // each VIN as the input field holds it
     if (!options.operands.empty()) {
         for (const std::string& vin : vins) {
-            if (!(going = decodeOne(input.take(vin))))
+            if (!answers.answer(input.take(vin)))
                 break;
         }
-    } else {
-        LineSource lines;
-        std::string line;
-        while (going && lines.next(line)) {
-            // A line the input rule leaves empty (blanks of other kinds) is a blank line.
-            if (const std::string_view vin = input.take(line); !vin.empty())
-                going = decodeOne(vin);
-        }
-        if (lines.failed()) {
-            printError(std::string("cannot read standard input: ") + std::strerror(errno));
-            return finish(kFailure);
-        }
+        return finish(answers.status());
     }
-    return finish(status);
+    LineSource lines;
+    std::string line;
+    bool going = true;
+    while (going && lines.next(line)) {
+        // A line the input rule leaves empty (blanks of other kinds) is a blank line.
+        if (const std::string_view vin = input.take(line); !vin.empty())
+            going = answers.answer(vin);
+    }
+    if (lines.failed()) {
+        printError(std::string("cannot read standard input: ") + std::strerror(errno));
+        return finish(kFailure);
+    }
+    return finish(answers.status());
 }
 
-enum LongOnly { Crlf = 256, CheckLookup, Sections };
+enum LongOnly { Crlf = 256, CheckLookup, Sections, Explain };
 
 const option kLongOptions[] = {
     {"format", required_argument, nullptr, 'f'},
     {"lookup", required_argument, nullptr, 'l'},
     {"crlf", no_argument, nullptr, Crlf},
+    {"explain", no_argument, nullptr, Explain},
     {"check-lookup", no_argument, nullptr, CheckLookup},
     {"sections", no_argument, nullptr, Sections},
     {"help", no_argument, nullptr, 'h'},
@@ -309,6 +358,9 @@ int main(int argc, char** argv)
             break;
         case Sections:
             options.sections = true;
+            break;
+        case Explain:
+            options.explain = true;
             break;
         case 'h':
             printUsage();

@@ -30,11 +30,8 @@ void TMainForm::setField(Field field, std::string_view text)
 
 void TMainForm::setInputText(std::string_view text)
 {
-    std::array<char, kMaxVinLength> buffer;
-    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
-        setField(Field::EditVIN, *ascii);
-    else
-        setField(Field::EditVIN, normalizeVinInput(text));
+    VinInput input;
+    setField(Field::EditVIN, input.take(text));
 }
 
 void TMainForm::ButInputClick()
@@ -83,8 +80,11 @@ bool TMainForm::CheckVIN()
 
 void TMainForm::clearResult()
 {
-    for (const Field field : Decoding::writtenFields())
-        setField(field, initialText(field));
+    for (const Value value : kValues) {
+        const CaptionedField& row = rowOf(value);
+        setField(row.caption, initialText(row.caption));
+        setField(row.value, initialText(row.value));
+    }
     m_decodedVin.clear();
 }
 
@@ -108,12 +108,16 @@ void TMainForm::DecodeVIN()
         m_lookup = Lookup::fromFile(path);
     }
     const Decoding decoding = decode(*m_lookup, text(Field::EditVIN));
-    for (const Field field : Decoding::writtenFields()) {
-        const FieldText& written = decoding.text(field);
+    // Each value in its field, after the caption the VIN system gives it where it switches that.
+    for (const Value value : kValues) {
+        const CaptionedField& row = rowOf(value);
+        if (const std::optional<std::string_view> caption = decoding.caption(value))
+            setField(row.caption, *caption);
+        const ValueText& written = decoding.text(value);
         if (written.count == 1)
-            setField(field, written.lines[0]);
+            setField(row.value, written.lines[0]);
         else
-            setField(field, written.joined());
+            setField(row.value, written.joined());
     }
     m_decodedVin = text(Field::EditVIN);
 }
@@ -121,7 +125,7 @@ void TMainForm::DecodeVIN()
 std::string TMainForm::copyText() const
 {
     std::string result;
-    appendCopyText(result, [this](std::string& out, Field field) {
+    appendCopyText(result, [this](std::string& out, Field field, const CaptionedField&) {
         out += field == Field::EditVIN && !m_decodedVin.empty() ? m_decodedVin : text(field);
     });
     return result;

@@ -11,9 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "decoder.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/fields.h>
+#include <zodavavi/input_rule.h>
+#include <zodavavi/messages.h>
+
 #include "form.h"
-#include "input_field.h"
 
 namespace zodavavi {
 
@@ -24,13 +27,8 @@ enum class FocusTarget { EditVIN, ButInput };
 // desktop shows for the program.
 inline constexpr std::string_view kApplicationTitle = "VIN Zodavavi";
 
+// The VIN the Test button enters.
 inline constexpr std::string_view kSampleVin = "1G1js52mXW8904713";
-inline constexpr std::string_view kNoLookupFileMessage = "Iniファイルがありません";
-inline constexpr std::string_view kWrongVinMessage =
-    "VINが間違っています。下記を参考にもう一度入力してください。\r\n\n"
-    "・桁数は17桁ですか？\r\n"
-    "・VINで使用されるアルファベットに\"I\"と\"Q\"は存在しません。\r\n"
-    "・アルファベットの\"O\"と数字の\"0\"を間違ってませんか？";
 
 // What the form needs from whatever shows it: the window, or a test double.
 class FormHost {

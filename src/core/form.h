@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "fields.h"
+#include <zodavavi/fields.h>
 
 namespace zodavavi {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi {
 
@@ -48,8 +48,11 @@ int captionRoom(const ControlDescription& caption)
 std::vector<std::string_view> captionTexts(Field caption)
 {
     std::vector<std::string_view> texts{initialText(caption)};
+    const CaptionedField* row = rowCaptionedBy(caption);
+    if (!row || !row->decoded)
+        return texts;
     for (const VinSystem system : {VinSystem::Car, VinSystem::Truck}) {
-        const std::optional<std::string_view> switched = switchedCaption(caption, system);
+        const std::optional<std::string_view> switched = switchedCaption(*row->decoded, system);
         if (switched && std::find(texts.begin(), texts.end(), *switched) == texts.end())
             texts.push_back(*switched);
     }

@@ -5,10 +5,11 @@
 // with their own measurements, in their own pixels.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
+#include <zodavavi/fields.h>
 #include "form.h"
 
 namespace zodavavi {
@@ -38,6 +39,27 @@ std::vector<std::string_view> captionTexts(Field caption);
 // The lines a fixed value label is laid out for: its design height in lines of
 // the form's font (Label_45C three, the others one).
 int designLines(const ControlDescription& label);
+
+// The largest size from `smallest` up to `largest` at which `fits(size)` holds,
+// or `smallest` when none does: the font-fitting search of both windows. Every
+// size measured costs a window a font, so the search starts at `first`, where the
+// answer usually is; it steps up while the next size fits, and down while this
+// one does not.
+template <typename Fits>
+int largestFittingSize(int smallest, int largest, int first, Fits&& fits)
+{
+    largest = std::max(largest, smallest);
+    int size = std::clamp(first, smallest, largest);
+    if (fits(size)) {
+        while (size < largest && fits(size + 1))
+            ++size;
+    } else {
+        while (size > smallest && !fits(--size)) {
+            // down to the first size that fits, or the smallest
+        }
+    }
+    return size;
+}
 
 // The frame that surrounds a control, or nullptr.
 const ControlDescription* frameOf(const ControlDescription& value);

@@ -105,12 +105,14 @@ struct KeyCandidates {
 struct Candidates {
     std::vector<SectionTest> tests;
     std::vector<table::ValueRef> values;
+    std::vector<CompiledTable::Origin> origins; // of each value
     std::array<std::unordered_map<std::string, KeyCandidates>, kSectionCount> keys; // by folded key
 };
 
 // Every key line of every section a decoding reads, its value delivered into
-// `values` (UTF-8, appended to `text`), in file order.
-Candidates gatherCandidates(const FileText& text, const SectionIndex& index, std::string& values)
+// `values` (UTF-8, appended to `text`), in file order; with `keepOrigins`,
+// where each came from.
+Candidates gatherCandidates(const FileText& text, const SectionIndex& index, std::string& values, bool keepOrigins)
 {
     Candidates gathered;
     const auto& rules = sectionRules();
@@ -155,6 +157,10 @@ Candidates gatherCandidates(const FileText& text, const SectionIndex& index, std
             // a few thousand bytes).
             gathered.values.push_back({checkedIndex(values.size()), static_cast<std::uint32_t>(value.size()) & 0x7FFFFFFFu,
                                        holdsNoEscapedByte(value) ? 1u : 0u}); // toUtf8 gives valid UTF-8
+            if (keepOrigins)
+                gathered.origins.push_back({checkedIndex(static_cast<std::size_t>(section.name.data() - text.data.data())),
+                                            checkedIndex(section.name.size()),
+                                            checkedIndex(static_cast<std::size_t>(line.text.data() - text.data.data()))});
             checkedIndex(values.size() + value.size());
             values += value;
             if (plain)
@@ -172,13 +178,16 @@ Candidates gatherCandidates(const FileText& text, const SectionIndex& index, std
 // Appends a key's block (table_format.h) to `blocks`: its candidates in the
 // order a look-up tries them, the conditional ones in file order and then the
 // plain one, with the masks of the positions they test.
-void packBlock(const KeyCandidates& key, const Candidates& gathered, std::vector<Word>& blocks)
+// Each candidate's word, with the origin of its value, goes to `origins` when
+// the candidates have theirs.
+template <typename Origins>
+void packBlock(const KeyCandidates& key, const Candidates& gathered, std::vector<Word>& blocks, Origins& origins)
 {
-    std::vector<table::ValueRef> candidates;
+    std::vector<std::uint32_t> candidates; // their values
     for (const KeyCandidates::Conditional& conditional : key.conditional)
-        candidates.push_back(gathered.values[conditional.value]);
+        candidates.push_back(conditional.value);
     if (key.plain != kNone)
-        candidates.push_back(gathered.values[key.plain]);
+        candidates.push_back(key.plain);
     const std::size_t count = candidates.size();
     const std::size_t words = (count + 63) / 64;
     if (words > 0xFFFF)
@@ -227,8 +236,11 @@ void packBlock(const KeyCandidates& key, const Candidates& gathered, std::vector
         blocks.insert(blocks.end(), distinct.begin(), distinct.end());
     }
     blocks[block + 1] = blocks.size() - block;
-    for (const table::ValueRef& value : candidates)
-        table::append(blocks, value);
+    for (const std::uint32_t value : candidates) {
+        if (!gathered.origins.empty())
+            origins.push_back({checkedIndex(blocks.size()), gathered.origins[value]});
+        table::append(blocks, gathered.values[value]);
+    }
 }
 
 } // namespace
@@ -258,18 +270,19 @@ std::uint32_t CompiledTable::KeyTable::find(std::string_view folded) const
     return found == other.end() ? 0 : found->second;
 }
 
-CompiledTable::CompiledTable(const FileText& text, const SectionIndex& index) : m_encoding(text.encoding)
+CompiledTable::CompiledTable(const FileText& text, const SectionIndex& index, bool keepOrigins)
+    : m_encoding(text.encoding)
 {
     const auto& rules = sectionRules();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         if (rules[r].keyLength == 2)
             m_keys[r].pairs.assign(kPairClasses * kPairClasses, 0);
     }
-    Candidates gathered = gatherCandidates(text, index, m_text);
+    Candidates gathered = gatherCandidates(text, index, m_text, keepOrigins);
     for (std::size_t r = 0; r < rules.size(); ++r) {
         for (const auto& [folded, key] : gathered.keys[r]) {
             const std::size_t block = m_blocks.size();
-            packBlock(key, gathered, m_blocks);
+            packBlock(key, gathered, m_blocks, m_origins);
             m_keys[r].add(folded, checkedIndex(block + 1));
         }
         gathered.keys[r].clear();
@@ -289,15 +302,16 @@ VinClasses classesOf(const VinCharacters& characters)
     return classes;
 }
 
-std::optional<CompiledTable::Value> CompiledTable::find(std::size_t rule, std::string_view key, const VinClasses& vin) const
+// Inlined into find(), so that the hot look-up makes no call more than before.
+[[gnu::always_inline]] inline const Word* CompiledTable::locate(std::size_t rule, std::string_view key, const VinClasses& vin) const
 {
     if (m_blocks.empty())
-        return std::nullopt;
+        return nullptr;
     std::string fileKey;
     if (m_encoding == Encoding::Cp932 && !isAscii(key)) {
         std::optional<std::string> converted = utf8ToCp932(key);
         if (!converted)
-            return std::nullopt; // the file cannot hold the key, so it has none such
+            return nullptr; // the file cannot hold the key, so it has none such
         fileKey = std::move(*converted);
         key = fileKey;
     }
@@ -313,18 +327,14 @@ std::optional<CompiledTable::Value> CompiledTable::find(std::size_t rule, std::s
         entry = keys.find(folded);
     }
     if (entry == 0)
-        return std::nullopt;
+        return nullptr;
 
     const Word* block = m_blocks.data() + (entry - 1);
     const auto head = table::readAt<table::BlockHead>(block);
     const std::size_t words = head.maskWords;
     const Word* values = block + static_cast<std::size_t>(block[1]);
-    const auto value = [&](std::size_t candidate) {
-        const auto ref = table::readAt<table::ValueRef>(values + candidate);
-        return Value{std::string_view(m_text).substr(ref.begin, ref.size), ref.plain != 0};
-    };
     if (head.testedPositions == 0) // no conditional candidate: the first answers
-        return head.candidates == 0 ? std::nullopt : std::optional<Value>(value(0));
+        return head.candidates == 0 ? nullptr : values;
     if (words == 1) {
         // At most 64 candidates, the usual key: one pass over the tested positions,
         // ended as soon as none holds.
@@ -338,8 +348,8 @@ std::optional<CompiledTable::Value> CompiledTable::find(std::size_t rule, std::s
         }
         const std::size_t candidate = static_cast<std::size_t>(std::countr_zero(holding));
         if (holding != 0 && candidate < head.candidates)
-            return value(candidate);
-        return std::nullopt;
+            return values + candidate;
+        return nullptr;
     }
     // The mask of the VIN's class at each tested position, found once; then the
     // candidates that hold everywhere, a word of them at a time.
@@ -358,10 +368,34 @@ std::optional<CompiledTable::Value> CompiledTable::find(std::size_t rule, std::s
         if (holding != 0) {
             const std::size_t candidate = word * 64u + static_cast<std::size_t>(std::countr_zero(holding));
             if (candidate < head.candidates)
-                return value(candidate);
+                return values + candidate;
         }
     }
-    return std::nullopt;
+    return nullptr;
+}
+
+CompiledTable::Found CompiledTable::foundAt(const Word* word) const
+{
+    const auto ref = table::readAt<table::ValueRef>(word);
+    return Found{std::string_view(m_text).substr(ref.begin, ref.size), ref.plain != 0};
+}
+
+std::optional<CompiledTable::Found> CompiledTable::find(std::size_t rule, std::string_view key, const VinClasses& vin) const
+{
+    const Word* word = locate(rule, key, vin);
+    return word ? std::optional<Found>(foundAt(word)) : std::nullopt;
+}
+
+std::optional<std::pair<CompiledTable::Found, CompiledTable::Origin>>
+CompiledTable::findWithOrigin(std::size_t rule, std::string_view key, const VinClasses& vin) const
+{
+    const Word* word = locate(rule, key, vin);
+    if (!word || m_origins.empty())
+        return std::nullopt;
+    const auto at = static_cast<std::uint32_t>(word - m_blocks.data());
+    const auto entry = std::lower_bound(m_origins.begin(), m_origins.end(), at,
+                                        [](const CandidateOrigin& origin, std::uint32_t w) { return origin.word < w; });
+    return std::pair{foundAt(word), entry->origin};
 }
 
 } // namespace zodavavi

@@ -19,10 +19,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "file_text.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi {
 
@@ -40,17 +41,36 @@ class CompiledTable {
 public:
     // A table that answers nothing: every look-up yields the default.
     CompiledTable() = default;
-    CompiledTable(const FileText& text, const SectionIndex& index);
+    // With `keepOrigins`, the table keeps beside its values where each came from
+    // (findWithOrigin); decoding needs none of it, only an explainer makes such a table.
+    CompiledTable(const FileText& text, const SectionIndex& index, bool keepOrigins = false);
 
-    struct Value {
+    struct Found {
         std::string_view text; // delivered, in UTF-8
         bool plain;            // needsNoEscaping(text): copied as it is into escaped forms
     };
     // The value for the section of sectionRules()[rule] and a key (UTF-8, as the
     // VIN gives it), or nullopt when the file has none.
-    std::optional<Value> find(std::size_t rule, std::string_view key, const VinClasses& vin) const;
+    std::optional<Found> find(std::size_t rule, std::string_view key, const VinClasses& vin) const;
+
+    // Where a value came from in the file's text (FileText::data), as byte
+    // offsets: its section's name in the header line, and the start of its key line.
+    struct Origin {
+        std::uint32_t sectionName;
+        std::uint32_t sectionNameSize;
+        std::uint32_t keyLine;
+    };
+    // What find() answers, and where that value came from; nullopt also when the
+    // table keeps no origins. The origins lie beside the table, apart from what
+    // find() reads.
+    std::optional<std::pair<Found, Origin>> findWithOrigin(std::size_t rule, std::string_view key,
+                                                           const VinClasses& vin) const;
 
 private:
+    // The word of the value that answers (its table::ValueRef), or nullptr.
+    const std::uint64_t* locate(std::size_t rule, std::string_view key, const VinClasses& vin) const;
+    Found foundAt(const std::uint64_t* word) const;
+
     // Keys by their folded form in the file's encoding (appendFoldedName). Each
     // entry is 0 or where the key's block starts in m_blocks, plus 1.
     struct KeyTable {
@@ -66,6 +86,12 @@ private:
     std::array<KeyTable, kSectionCount> m_keys;
     std::vector<std::uint64_t> m_blocks; // one block for each key (table_format.h)
     std::string m_text;                  // every value, delivered and in UTF-8
+    // The origin of the value each candidate's word in m_blocks refers to, by word, ascending.
+    struct CandidateOrigin {
+        std::uint32_t word;
+        Origin origin;
+    };
+    std::vector<CandidateOrigin> m_origins;
 };
 
 } // namespace zodavavi

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "ascii.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 #include "utf8.h"
 
 namespace zodavavi {

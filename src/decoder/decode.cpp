@@ -1,55 +1,33 @@
 // SPDX-License-Identifier: MIT
-// The decoding of one VIN through a loaded lookup file.
+// The decoding of one VIN through a loaded lookup file, and the explainer that
+// tells where each of its values came from.
 #include <algorithm>
 
+#include <new>
+
 #include "loaded_lookup.h"
+#include "section_index.h"
 #include "utf8.h"
 
 namespace zodavavi {
 
-std::string FieldText::joined() const
+std::string ValueText::joined() const
 {
     std::string text;
     forEachPiece([&](std::string_view line, bool) { text.append(line); }, [&] { text.push_back('\n'); });
     return text;
 }
 
-const std::vector<Field>& Decoding::writtenFields()
-{
-    // The value fields in the order the section table first fills them, each after
-    // its caption where the decoding switches that; then the serial.
-    static const std::vector<Field> fields = [] {
-        std::vector<Field> result;
-        for (const SectionRule& rule : sectionRules()) {
-            if (std::find(result.begin(), result.end(), rule.field) != result.end())
-                continue;
-            const Field caption = captionOf(rule.field);
-            if (switchedCaption(caption, VinSystem::Car))
-                result.push_back(caption);
-            result.push_back(rule.field);
-        }
-        result.push_back(Field::Label_12C);
-        return result;
-    }();
-    return fields;
-}
-
 namespace {
-
-FieldText oneLine(std::string_view text)
-{
-    return FieldText{{text}, 1, static_cast<std::uint8_t>(needsNoEscaping(text) ? 1 : 0)};
-}
 
 // What a decoding of one VIN system does, worked out once from the section table.
 struct Plan {
-    // Every field's text before the look-ups: the captions as that system shows
-    // them, and each value field with as many lines as sections fill it.
-    std::array<FieldText, kFieldCount> texts{};
-    // Each section the system reads: its rule, the field it fills and the line.
+    // Every value's text before the look-ups: as many lines as sections give it.
+    std::array<ValueText, kValueCount> values{};
+    // Each section the system reads: its rule, the value it gives and the line.
     struct Step {
         std::uint8_t rule;
-        std::uint8_t field;
+        std::uint8_t value;
         std::uint8_t line;
     };
     std::vector<Step> steps;
@@ -58,18 +36,13 @@ struct Plan {
 Plan planFor(VinSystem system)
 {
     Plan plan;
-    for (const Field field : allFields()) {
-        const std::string_view text = switchedCaption(field, system).value_or(initialText(field));
-        if (!text.empty())
-            plan.texts[indexOf(field)] = oneLine(text);
-    }
     const auto& rules = sectionRules();
     for (std::size_t r = 0; r < rules.size(); ++r) {
         if (!readsIn(rules[r].readBy, system))
             continue;
-        // The sections of one field follow each other in the table: each adds a line.
-        FieldText& text = plan.texts[indexOf(rules[r].field)];
-        plan.steps.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(indexOf(rules[r].field)), text.count});
+        // The sections of one value follow each other in the table: each adds a line.
+        ValueText& text = plan.values[indexOf(rules[r].value)];
+        plan.steps.push_back({static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(indexOf(rules[r].value)), text.count});
         ++text.count;
     }
     return plan;
@@ -82,9 +55,10 @@ const Plan& planOf(VinSystem system)
     return system == VinSystem::Car ? car : truck;
 }
 
-} // namespace
-
-Decoding decode(const Lookup& lookup, std::string_view vin)
+// The decoding, with `onLookUp(step, key, classes, text, found)` called after
+// each look-up; decode() passes a call that does nothing, which the compiler drops.
+template <typename OnLookUp>
+Decoding decodeWith(const CompiledTable& table, std::string_view vin, OnLookUp&& onLookUp)
 {
     Decoding decoding;
     decoding.checked = checkVin(vin);
@@ -94,18 +68,17 @@ Decoding decode(const Lookup& lookup, std::string_view vin)
     const VinClasses classes = classesOf(characters);
     decoding.system = vinSystemOf(characters.at[2]);
     const Plan& plan = planOf(decoding.system);
-    decoding.texts = plan.texts;
-    const FieldText given = oneLine(vin);
-    decoding.texts[indexOf(Field::EditVIN)] = given;
+    decoding.values = plan.values;
 
-    const CompiledTable& table = lookup.m_loaded->table;
     const auto& rules = sectionRules();
     for (const Plan::Step& step : plan.steps) {
-        const std::optional<CompiledTable::Value> value = table.find(step.rule, keyOf(rules[step.rule], characters), classes);
-        FieldText& text = decoding.texts[step.field];
+        const std::string_view key = keyOf(rules[step.rule], characters);
+        const std::optional<CompiledTable::Found> value = table.find(step.rule, key, classes);
+        ValueText& text = decoding.values[step.value];
         text.lines[step.line] = value ? value->text : kFallbackText;
         if (!value || value->plain)
             text.plainLines = static_cast<std::uint8_t>(text.plainLines | (1u << step.line));
+        onLookUp(step, key, classes, text.lines[step.line], value.has_value());
     }
 
     // Characters 12 to 17, as the VIN text holds them: one stretch of it.
@@ -116,7 +89,64 @@ Decoding decode(const Lookup& lookup, std::string_view vin)
         const std::string_view last = characters.at[characters.count - 1];
         end = static_cast<std::size_t>(last.data() - vin.data()) + last.size();
     }
-    decoding.texts[indexOf(Field::Label_12C)] = FieldText{{vin.substr(begin, end - begin)}, 1, given.plainLines};
+    const std::string_view serial = vin.substr(begin, end - begin);
+    decoding.values[indexOf(Value::Serial)] =
+        ValueText{{serial}, 1, static_cast<std::uint8_t>(needsNoEscaping(serial) ? 1 : 0)};
+    return decoding;
+}
+
+} // namespace
+
+Decoding decode(const Lookup& lookup, std::string_view vin)
+{
+    return decodeWith(lookup.m_loaded->table, vin, [](const Plan::Step&, std::string_view, const VinClasses&, std::string_view, bool) {});
+}
+
+struct LookUpExplainer::Table {
+    CompiledTable table;
+};
+
+LookUpExplainer::LookUpExplainer(const Lookup& lookup) : m_lookup(lookup)
+{
+    const FileText& text = lookup.m_loaded->text;
+    // A lookup too large to compile answers like an empty file: so does this.
+    try {
+        m_table = std::make_unique<const Table>(Table{CompiledTable(text, SectionIndex(text), true)});
+    } catch (const std::bad_alloc&) {
+        m_table = std::make_unique<const Table>();
+    }
+    const std::string_view data = text.data;
+    for (std::size_t pos = 0; pos < data.size(); pos = lineAt(data, pos).next)
+        m_lineStarts.push_back(pos);
+}
+
+LookUpExplainer::LookUpExplainer(LookUpExplainer&&) noexcept = default;
+LookUpExplainer::~LookUpExplainer() = default;
+
+Decoding LookUpExplainer::explain(std::string_view vin, std::vector<LookUp>& lookUps) const
+{
+    const FileText& text = m_lookup.m_loaded->text;
+    const CompiledTable& table = m_table->table;
+    const std::string_view data = text.data;
+    const auto& rules = sectionRules();
+    const Decoding decoding = decodeWith(
+        table, vin,
+        [&](const Plan::Step& step, std::string_view key, const VinClasses& classes, std::string_view given, bool found) {
+            LookUp row{static_cast<Value>(step.value), given, std::string(rules[step.rule].name), std::string(key), {}};
+            // The same look-up again, with the origin the table keeps beside the value.
+            const auto origin = found ? table.findWithOrigin(step.rule, key, classes) : std::nullopt;
+            if (origin) {
+                const std::string_view line = lineAt(data, origin->second.keyLine).text;
+                row.section = text.toUtf8(data.substr(origin->second.sectionName, origin->second.sectionNameSize));
+                row.key = text.toUtf8(keyLine(line)->key);
+                row.line = static_cast<std::size_t>(std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(),
+                                                                     origin->second.keyLine) -
+                                                    m_lineStarts.begin());
+            }
+            lookUps.push_back(std::move(row));
+        });
+    if (decoding.checked)
+        lookUps.push_back({Value::Serial, decoding.text(Value::Serial).lines[0], {}, {}, {}});
     return decoding;
 }
 

@@ -8,7 +8,7 @@
 
 #include "ascii.h"
 #include "platform.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 #include "utf8.h"
 
 namespace zodavavi {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "compiled_table.h"
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 #include "file_text.h"
 
 namespace zodavavi {

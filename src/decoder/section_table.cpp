@@ -4,45 +4,45 @@
 #include <string>
 
 #include "ascii.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 #include "utf8.h"
 
 namespace zodavavi {
 
 namespace {
 
-constexpr SectionRule rule(std::string_view name, int position, ReadBy readBy, Field field,
+constexpr SectionRule rule(std::string_view name, int position, ReadBy readBy, Value value,
                            Layout layout = Layout::Any, int keyLength = 1)
 {
-    return {name, position, keyLength, readBy, field, layout};
+    return {name, position, keyLength, readBy, value, layout};
 }
 
 constexpr std::array<SectionRule, kSectionCount> kRules = {{
-    rule("1", 1, ReadBy::Both, Field::LabelCountry),
-    rule("2", 2, ReadBy::Both, Field::LabelMANUFACTUER),
-    rule("3", 3, ReadBy::Both, Field::LabelMAKE),
-    rule("VIN_SYSTEM", 0, ReadBy::Both, Field::LabelVinSystem),
-    rule("45", 4, ReadBy::Car, Field::Label_45C, Layout::Letters, 2),
-    rule("6", 6, ReadBy::Car, Field::Label_6C, Layout::Digits),
-    rule("7", 7, ReadBy::Car, Field::Label_7C, Layout::Digits),
-    rule("8_1", 8, ReadBy::Car, Field::Label_8_1C),
-    rule("8_2", 8, ReadBy::Car, Field::Label_8_2C),
-    rule("8_3", 8, ReadBy::Car, Field::Label_8_3C),
-    rule("8_4", 8, ReadBy::Car, Field::Label_8_4C),
-    rule("8_6", 8, ReadBy::Car, Field::Label_8_6C),
-    rule("4_1", 4, ReadBy::Truck, Field::Label_45C, Layout::Letters),
-    rule("4_2", 4, ReadBy::Truck, Field::Label_45C, Layout::Letters),
+    rule("1", 1, ReadBy::Both, Value::Country),
+    rule("2", 2, ReadBy::Both, Value::Manufacturer),
+    rule("3", 3, ReadBy::Both, Value::Make),
+    rule("VIN_SYSTEM", 0, ReadBy::Both, Value::VinSystem),
+    rule("45", 4, ReadBy::Car, Value::CarLine, Layout::Letters, 2),
+    rule("6", 6, ReadBy::Car, Value::BodyStyle, Layout::Digits),
+    rule("7", 7, ReadBy::Car, Value::Restraint, Layout::Digits),
+    rule("8_1", 8, ReadBy::Car, Value::RpoCode),
+    rule("8_2", 8, ReadBy::Car, Value::Displacement),
+    rule("8_3", 8, ReadBy::Car, Value::Cylinders),
+    rule("8_4", 8, ReadBy::Car, Value::FuelSystem),
+    rule("8_6", 8, ReadBy::Car, Value::ProductIn),
+    rule("4_1", 4, ReadBy::Truck, Value::CarLine, Layout::Letters),
+    rule("4_2", 4, ReadBy::Truck, Value::CarLine, Layout::Letters),
     // GM's medium-duty trucks (forward control) carry digits in position 5 too.
-    rule("5", 5, ReadBy::Truck, Field::Label_45C),
-    rule("6B", 6, ReadBy::Truck, Field::Label_6C, Layout::Digits),
-    rule("7B", 7, ReadBy::Truck, Field::Label_7C, Layout::Digits),
-    rule("8B_1", 8, ReadBy::Truck, Field::Label_8_1C),
-    rule("8B_2", 8, ReadBy::Truck, Field::Label_8_2C),
-    rule("8B_3", 8, ReadBy::Truck, Field::Label_8_3C),
-    rule("8B_4", 8, ReadBy::Truck, Field::Label_8_4C),
-    rule("8B_6", 8, ReadBy::Truck, Field::Label_8_6C),
-    rule("10", 10, ReadBy::Both, Field::Label_10C),
-    rule("11", 11, ReadBy::Both, Field::Label_11C),
+    rule("5", 5, ReadBy::Truck, Value::CarLine),
+    rule("6B", 6, ReadBy::Truck, Value::BodyStyle, Layout::Digits),
+    rule("7B", 7, ReadBy::Truck, Value::Restraint, Layout::Digits),
+    rule("8B_1", 8, ReadBy::Truck, Value::RpoCode),
+    rule("8B_2", 8, ReadBy::Truck, Value::Displacement),
+    rule("8B_3", 8, ReadBy::Truck, Value::Cylinders),
+    rule("8B_4", 8, ReadBy::Truck, Value::FuelSystem),
+    rule("8B_6", 8, ReadBy::Truck, Value::ProductIn),
+    rule("10", 10, ReadBy::Both, Value::ModelYear),
+    rule("11", 11, ReadBy::Both, Value::AssemblyPlant),
 }};
 
 static_assert([] {
@@ -56,15 +56,15 @@ static_assert([] {
 }(), "every key lies within the VIN");
 
 static_assert([] {
-    // A decoding joins the lines of a field as it meets them: the sections one
-    // VIN system reads for a field follow each other.
+    // A decoding joins the lines of a value as it meets them: the sections one
+    // VIN system reads for a value follow each other.
     for (const VinSystem system : {VinSystem::Car, VinSystem::Truck}) {
         for (std::size_t i = 0; i < kRules.size(); ++i) {
-            bool left = false; // a section of another field came after one of this one
+            bool left = false; // a section of another value came after one of this one
             for (std::size_t j = i + 1; j < kRules.size(); ++j) {
                 if (!readsIn(kRules[j].readBy, system) || !readsIn(kRules[i].readBy, system))
                     continue;
-                if (kRules[j].field != kRules[i].field)
+                if (kRules[j].value != kRules[i].value)
                     left = true;
                 else if (left)
                     return false;
@@ -72,31 +72,31 @@ static_assert([] {
         }
     }
     return true;
-}(), "the sections of one field follow each other");
+}(), "the sections of one value follow each other");
 
 static_assert([] {
     for (const VinSystem system : {VinSystem::Car, VinSystem::Truck}) {
-        for (const SectionRule& field : kRules) {
+        for (const SectionRule& value : kRules) {
             std::size_t lines = 0;
             for (const SectionRule& r : kRules)
-                lines += readsIn(r.readBy, system) && r.field == field.field ? 1 : 0;
-            if (lines > kMaxFieldLines)
+                lines += readsIn(r.readBy, system) && r.value == value.value ? 1 : 0;
+            if (lines > kMaxValueLines)
                 return false;
         }
     }
     return true;
-}(), "no field takes more lines than kMaxFieldLines");
+}(), "no value takes more lines than kMaxValueLines");
 
 struct SwitchedCaption {
-    Field caption;
+    Value value;
     std::string_view car;
     std::string_view truck;
 };
 
 constexpr std::array<SwitchedCaption, 3> kSwitchedCaptions = {{
-    {Field::Label_45, "CAR LINE/SERIES:", "GVWR RANGE ON lbs.:\nBRAKE SYSTEM:\nLINE and CHASSIS:"},
-    {Field::Label_6, "BODY(GM) STYLE:", "SERIES:"},
-    {Field::Label_7, "RESTRAINT SYSTEM:", "BODY TYPE:"},
+    {Value::CarLine, "CAR LINE/SERIES:", "GVWR RANGE ON lbs.:\nBRAKE SYSTEM:\nLINE and CHASSIS:"},
+    {Value::BodyStyle, "BODY(GM) STYLE:", "SERIES:"},
+    {Value::Restraint, "RESTRAINT SYSTEM:", "BODY TYPE:"},
 }};
 
 constexpr int kModelYearPosition = 10;
@@ -115,10 +115,10 @@ const SectionRule* sectionRuleNamed(std::string_view name)
     return nullptr;
 }
 
-std::optional<std::string_view> switchedCaption(Field caption, VinSystem system)
+std::optional<std::string_view> switchedCaption(Value value, VinSystem system)
 {
     for (const SwitchedCaption& entry : kSwitchedCaptions) {
-        if (entry.caption == caption)
+        if (entry.value == value)
             return system == VinSystem::Car ? entry.car : entry.truck;
     }
     return std::nullopt;

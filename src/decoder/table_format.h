@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi::table {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ascii.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 #include "utf8.h"
 
 namespace zodavavi {

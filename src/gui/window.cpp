@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringView>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -116,12 +118,10 @@ QFont toQFont(const FontDescription& description)
 }
 
 // The largest size, up to its font's, at which a label's fixed text fits its
-// width; a cell height is the font's ascent plus descent. Every size measured
-// costs a font engine at start-up, so the search starts where the answer
-// usually is: at the font's size for a character height, which then fits, and
-// at three quarters of it for a cell height, as a font's cell is about 1.2 to
-// 1.4 times its character height. It then steps up while the next size fits and
-// down while this one does not.
+// width; a cell height is the font's ascent plus descent. The search
+// (largestFittingSize) starts where the answer usually is: at the font's size
+// for a character height, which then fits, and at three quarters of it for a
+// cell height, as a font's cell is about 1.2 to 1.4 times its character height.
 QFont fittedFont(const ControlDescription& label)
 {
     constexpr int kSmallest = 5;
@@ -134,16 +134,7 @@ QFont fittedFont(const ControlDescription& label)
         const QFontMetrics metrics(font);
         return metrics.horizontalAdvance(text) <= label.geometry.width && (!cell || metrics.height() <= largest);
     };
-    int size = std::max(kSmallest, cell ? largest * 3 / 4 : largest);
-    if (fits(size)) {
-        while (size < largest && fits(size + 1))
-            ++size;
-    } else {
-        while (size > kSmallest && !fits(--size)) {
-            // down to the first size that fits, or the smallest
-        }
-    }
-    font.setPixelSize(size);
+    font.setPixelSize(largestFittingSize(kSmallest, largest, cell ? largest * 3 / 4 : largest, fits));
     return font;
 }
 
@@ -182,8 +173,31 @@ private:
     }
 };
 
+// Marks the labels that show a value under a caption.
+constexpr char kValueLabelProperty[] = "zodavaviValueLabel";
+
+// A value label's accessible face: named by the value it shows, also while that
+// is empty. Qt would name an empty label by the caption it is labelled by, and a
+// screen reader would read the caption twice ("COUNTRY: COUNTRY:"). The caption
+// stays its labelled-by relation (QAccessibleWidget finds it by its buddy).
+class ValueLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ValueLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+};
+
 QAccessibleInterface* formAccessibleFactory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("QLabel")) {
+        auto* label = qobject_cast<QLabel*>(object);
+        return label && label->property(kValueLabelProperty).toBool() ? new ValueLabelAccessible(label) : nullptr;
+    }
     auto* window = dynamic_cast<MainWindow*>(object);
     return window && className == QLatin1String("QWidget") ? new FormAccessible(window) : nullptr;
 }
@@ -395,6 +409,8 @@ MainWindow::MainWindow(TMainForm::LookupPathSource lookupPath, QWidget* parent)
     for (const CaptionedField& row : captionedFields()) {
         if (auto* caption = qobject_cast<QLabel*>(m_widgets[index(row.caption)]))
             caption->setBuddy(m_widgets[index(row.value)]);
+        if (qobject_cast<QLabel*>(m_widgets[index(row.value)]))
+            m_widgets[index(row.value)]->setProperty(kValueLabelProperty, true);
     }
     static const bool accessibleFaceInstalled = [] {
         QAccessible::installFactory(formAccessibleFactory);
@@ -505,7 +521,9 @@ void MainWindow::buildControls()
 }
 
 // Opens at the form's place, moved only as far as it takes to lie inside the
-// screen's available area.
+// screen's available area. Before the window is shown its frame is not known: it
+// is placed as if it had none, and moved again once the window manager has framed
+// it (keepFrameOnScreen).
 void MainWindow::placeOnScreen()
 {
     const FormDescription& description = mainFormDescription();
@@ -521,6 +539,40 @@ void MainWindow::placeOnScreen()
     const Point place = placeWindow({area.x(), area.y(), area.width(), area.height()}, frame.width(),
                                     frame.height(), description.designDpi);
     move(place.x, place.y);
+}
+
+// The window manager's frame (its _NET_FRAME_EXTENTS, which Qt counts in the
+// frame geometry once the window is framed) is known only after the window is
+// shown. Once it is, and only then, the frame is placed by the same rule as at
+// start, now with its true size: at the form's place on each axis where it fits
+// there, else moved just far enough to lie inside the available area. A window
+// the user moves later stays where the user puts it.
+void MainWindow::keepFrameOnScreen()
+{
+    if (m_framePlaced || !isVisible() || !screen())
+        return;
+    const QRect frame = frameGeometry();
+    if (frame == geometry())
+        return; // not framed yet
+    m_framePlaced = true;
+    const QRect area = screen()->availableGeometry();
+    const Point place = placeWindow({area.x(), area.y(), area.width(), area.height()}, frame.width(),
+                                    frame.height(), mainFormDescription().designDpi);
+    if (frame.topLeft() == QPoint(place.x, place.y))
+        return;
+    move(place.x, place.y); // a top-level widget's place is its frame's
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QTimer::singleShot(0, this, &MainWindow::keepFrameOnScreen);
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    keepFrameOnScreen();
 }
 
 QWidget* MainWindow::control(std::string_view name) const

@@ -36,6 +36,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // FormHost
@@ -47,6 +49,7 @@ private:
 
     void buildControls();
     void placeOnScreen();
+    void keepFrameOnScreen();
     QWidget* control(std::string_view name) const;
     QPushButton* button(Button which) const;
     void showField(Field field);
@@ -56,6 +59,7 @@ private:
     TMainForm m_form;
     std::unordered_map<std::string, QWidget*> m_controls; // by control name
     std::array<QWidget*, kFieldCount> m_widgets{};
+    bool m_framePlaced = false; // the window manager's frame has been counted once
 };
 
 } // namespace zodavavi

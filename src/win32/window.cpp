@@ -339,53 +339,64 @@ SIZE textExtent(HDC dc, std::string_view text)
 
 } // namespace
 
+namespace {
+
+// The smallest height, in device pixels, a fitted font goes down to.
+constexpr int kSmallestFont = 5;
+
+// The font `makeAt(height)` makes at the largest height, from `largest` down to
+// kSmallestFont, at which `fits(dc)` holds with it selected into a display
+// context of `window` (largestFittingSize); at the smallest when none does.
+template <typename MakeAt, typename Fits>
+HFONT largestFittingFont(HWND window, int largest, MakeAt&& makeAt, Fits&& fits)
+{
+    const HDC dc = GetDC(window);
+    const auto fitsAt = [&](int height) {
+        const HFONT candidate = makeAt(height);
+        const HGDIOBJ old = SelectObject(dc, candidate);
+        const bool fit = fits(dc);
+        SelectObject(dc, old);
+        DeleteObject(candidate);
+        return fit;
+    };
+    const int height = largestFittingSize(kSmallestFont, largest, largest, fitsAt);
+    ReleaseDC(window, dc);
+    return makeAt(height);
+}
+
+} // namespace
+
 // The font every caption of the description `font` takes: that font where all of
 // them fit their room in each text they can show, else the largest size below it
 // at which they do. A stand-in for a missing font (IPAPGothic for "ＭＳ Ｐゴシック"
 // under Wine runs 7% wider) then still keeps them clear of their frames.
 HFONT MainWindow::makeCaptionFont(const FontDescription& font) const
 {
-    const HDC dc = GetDC(m_hwnd);
-    HFONT made = nullptr;
-    for (int height = scaled(font.pixelSize); height > 4 && !made; --height) {
-        HFONT candidate = makeFont(font, font.height == FontHeight::Cell ? height : -height);
-        const HGDIOBJ old = SelectObject(dc, candidate);
-        bool fits = true;
-        for (const ControlDescription& item : mainFormDescription().controls) {
-            if (!isCaption(item) || !sameFont(fontOf(item), font))
-                continue;
-            for (const std::string_view text : captionTexts(*fieldOf(item)))
-                fits = fits && textExtent(dc, text).cx <= scaled(captionRoom(item));
-        }
-        SelectObject(dc, old);
-        if (fits || height == 5)
-            made = candidate;
-        else
-            DeleteObject(candidate);
-    }
-    ReleaseDC(m_hwnd, dc);
-    return made;
+    return largestFittingFont(
+        m_hwnd, scaled(font.pixelSize),
+        [&](int height) { return makeFont(font, font.height == FontHeight::Cell ? height : -height); },
+        [&](HDC dc) {
+            for (const ControlDescription& item : mainFormDescription().controls) {
+                if (!isCaption(item) || !sameFont(fontOf(item), font))
+                    continue;
+                for (const std::string_view text : captionTexts(*fieldOf(item))) {
+                    if (textExtent(dc, text).cx > scaled(captionRoom(item)))
+                        return false;
+                }
+            }
+            return true;
+        });
 }
 
 // The font of a label's fixed text (the title): the largest size, up to its
 // font's, at which the text fits the label's width.
 HFONT MainWindow::makeFittedFont(const ControlDescription& item) const
 {
-    const HDC dc = GetDC(m_hwnd);
-    HFONT made = nullptr;
     const FontDescription& font = fontOf(item);
-    for (int height = scaled(font.pixelSize); height > 4 && !made; --height) {
-        HFONT candidate = makeFont(font, font.height == FontHeight::Cell ? height : -height);
-        const HGDIOBJ old = SelectObject(dc, candidate);
-        const bool fits = textExtent(dc, item.text).cx <= scaled(item.geometry.width);
-        SelectObject(dc, old);
-        if (fits || height == 5)
-            made = candidate;
-        else
-            DeleteObject(candidate);
-    }
-    ReleaseDC(m_hwnd, dc);
-    return made;
+    return largestFittingFont(
+        m_hwnd, scaled(font.pixelSize),
+        [&](int height) { return makeFont(font, font.height == FontHeight::Cell ? height : -height); },
+        [&](HDC dc) { return textExtent(dc, item.text).cx <= scaled(item.geometry.width); });
 }
 
 void MainWindow::freeFonts()

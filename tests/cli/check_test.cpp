@@ -154,6 +154,6 @@ TEST(CheckLookup, ACleanFileIsStatus0AndAnUnreadableOneStatus2)
 
     result = runProgram(kProgram, {"--check-lookup", "--format=json", clean.native()});
     EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, "zodavavi-decode: --check-lookup takes no --format or --crlf\n"
+    EXPECT_EQ(result.err, "zodavavi-decode: --check-lookup takes no --format, --crlf or --explain\n"
                           "Try 'zodavavi-decode --help' for more information.\n");
 }

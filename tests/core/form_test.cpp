@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "fake_host.h"
+#include "fallback_copy_text.h"
 #include "temp_dir.h"
 #include "tagged_lookup_file.h"
 
@@ -96,21 +97,7 @@ TEST_F(FormTest, TestWithEmptyLookupFileCopiesTheFallbackText)
     EXPECT_EQ(host.copyButtonEnabledCalls, 1);
     EXPECT_EQ(form.text(Field::Label_6), "BODY(GM) STYLE:");
     EXPECT_EQ(form.text(Field::Label_6C), "不明");
-    EXPECT_EQ(copied(), "VIN（17digit）:1G1JS52MXW8904713\r\n"
-                        "VIN SYSTEM:不明\r\n"
-                        "COUNTRY:不明\r\n"
-                        "MANUFACTUER:不明\r\n"
-                        "MAKE:不明\r\n"
-                        "CAR LINE/SERIES:不明\r\n"
-                        "RESTRAINT SYSTEM:不明\r\n"
-                        "RPO CODE:不明\r\n"
-                        "NO. OF CYLINDERS:不明\r\n"
-                        "ENGINE DISPLACEMENT LITERS:不明\r\n"
-                        "FUEL SYSTEM:不明\r\n"
-                        "PRODUCT IN:不明\r\n"
-                        "MODEL YEAR:不明\r\n"
-                        "ASSEMBLY PLANT:不明\r\n"
-                        "SEQUENTIAL NO.:904713\r\n");
+    EXPECT_EQ(copied(), cases::kSampleFallbackCopyText);
     EXPECT_EQ(host.clipboardWrites.size(), 1u) << "the copy text goes to the clipboard in one write";
 }
 

@@ -3,6 +3,9 @@
 // room of each caption, the height of a value label.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "layout.h"
 
 using namespace zodavavi;
@@ -67,4 +70,34 @@ TEST(Layout, ValueLabelTakesItsLinesWholeInsideItsFrame)
     EXPECT_EQ(valueLabelHeight(lines3.geometry, frameOf(lines3)->geometry, 3, 13), 39);
     // At 144 dpi: label 172+18, frame 168+25 (one pixel of bevel): 20 px inside.
     EXPECT_EQ(valueLabelHeight({216, 172, 211, 18}, {210, 168, 223, 25}, 1, 20), 20);
+}
+
+// The font-fitting search both windows share: the largest size that fits, from
+// wherever it starts, measuring each size at most once.
+TEST(Layout, FittingSearchFindsTheLargestSizeThatFits)
+{
+    struct Case {
+        const char* what;
+        int first;
+        int limit; // sizes up to it fit
+        int expected;
+    };
+    const Case cases[] = {
+        {"starts where it fits: steps up", 9, 11, 11},
+        {"starts where it does not: steps down", 12, 8, 8},
+        {"everything fits: the largest", 12, 40, 12},
+        {"nothing fits: the smallest", 12, 2, 5},
+        {"a start past the largest is held at it", 30, 10, 10},
+        {"a start below the smallest is held at it", 1, 7, 7},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> measured;
+        const int size = largestFittingSize(5, 12, c.first, [&](int s) {
+            measured.push_back(s);
+            return s <= c.limit;
+        });
+        EXPECT_EQ(size, c.expected) << c.what;
+        std::sort(measured.begin(), measured.end());
+        EXPECT_EQ(std::adjacent_find(measured.begin(), measured.end()), measured.end()) << c.what;
+    }
 }

@@ -477,3 +477,14 @@ TEST(RealGmTruckVins, BodyTypeNamesTheBodyBeforeTheRestraint)
         EXPECT_EQ(shipped.form.text(Field::Label_7C), c.body);
     }
 }
+
+// GM's WMIs of Isuzu's layout keep no rule for position 7, but GM's VINs took their
+// 17-character form with model year 1981, so position 10 A is 2010 alone. The VIN is
+// made for this test (a 2010 NPR's positions under 4GT, check digit computed).
+TEST(RealGmTruckVins, IsuzuLayoutWmisReadAAs2010Alone)
+{
+    ShippedForm shipped;
+    ASSERT_TRUE(shipped.enter("4GTK4PFB2AF100001")) << shipped.message();
+    EXPECT_EQ(shipped.form.text(Field::Label_10C), "2010年");
+    EXPECT_EQ(shipped.form.text(Field::LabelMAKE), "いすゞ 中型トラック (GM 製)");
+}

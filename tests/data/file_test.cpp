@@ -11,8 +11,8 @@
 
 #include "lookup_text.h"
 #include "platform.h"
-#include "reference_reader.h"
-#include "rules.h"
+#include <zodavavi/reference_reader.h>
+#include <zodavavi/rules.h>
 
 using namespace lookuptext;
 
@@ -49,11 +49,28 @@ bool isKeyTheProgramAsksFor(const std::string& section, const std::string& key, 
     return !zodavavi::keyFault(*rule, key);
 }
 
-// True when a section's conditions let only VINs of model year 2010 on read it:
-// position 7 limited to letters.
+// The WMIs of other makers whose GM-branded vehicles the file reads by the builder's
+// own codes (tools/lookup-data/branded_tables.py): their positions hold any VIN
+// character, as GM's do from 2010.
+const std::set<std::string> kBuildersWmis = {"1HA", "7GZ", "1HT", "1HV", "3N6", "JN6", "JAL", "54D", "722"};
+
+// True when a section's conditions let only VINs of model year 2010 on read it
+// (position 7 limited to letters), or only VINs of the builders' WMIs above.
 bool onlyFrom2010(const std::string& name)
 {
     const zodavavi::SectionName parsed = zodavavi::parseSectionName(name);
+    std::string wmi[3];
+    for (const zodavavi::SectionCondition& condition : parsed.conditions) {
+        if (condition.position >= 1 && condition.position <= 3)
+            wmi[condition.position - 1] = condition.characters;
+    }
+    bool builders = !wmi[0].empty() && !wmi[1].empty() && !wmi[2].empty();
+    for (const char a : wmi[0])
+        for (const char b : wmi[1])
+            for (const char c : wmi[2])
+                builders = builders && kBuildersWmis.count(std::string{a, b, c}) > 0;
+    if (builders)
+        return true;
     for (const zodavavi::SectionCondition& condition : parsed.conditions) {
         if (condition.position == 7)
             return condition.characters.find_first_of("0123456789") == std::string::npos;

@@ -7,7 +7,7 @@
 #include <iterator>
 
 #include "form.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace lookuptext {
 
@@ -106,9 +106,10 @@ std::optional<Field> fieldOf(std::string_view section)
             continue;
         // The widths of the value fields in the window at 96 dpi. A memo's frame
         // and document margin leave 8 px less than its width for each line.
-        const zodavavi::ControlDescription& control = zodavavi::controlOf(rule.field);
+        const zodavavi::Field field = zodavavi::rowOf(rule.value).value;
+        const zodavavi::ControlDescription& control = zodavavi::controlOf(field);
         const bool memo = control.kind == zodavavi::ControlKind::Memo;
-        return Field{zodavavi::fieldName(rule.field), memo ? control.geometry.width - 8 : control.geometry.width, memo};
+        return Field{zodavavi::fieldName(field), memo ? control.geometry.width - 8 : control.geometry.width, memo};
     }
     return std::nullopt;
 }

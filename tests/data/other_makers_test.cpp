@@ -199,19 +199,24 @@ TEST(GmVinsOfOtherMarkets, ShowTheirOwnMakerAndNoNorthAmericanMeaning)
     }
 }
 
-// GM-branded trucks built by other makers under their own WMIs: the builder is
-// the maker, the make and model are what vPIC's Model patterns of the builder's
-// schemas file for the VIN's positions and year. Such trucks are over 10,000 lb,
-// where position 7 keeps no rule, so the year shows both readings of position 10
-// and the make names what a VIN of the earlier year is. Positions 4 to 8 and 11
-// are the builder's own codes. The builders' own trucks under the same WMIs get no
-// GM make.
+// GM-branded vehicles built by other makers under their own WMIs: the builder is
+// the maker, the make is the one vPIC's Make_Model gives the model of the builder's
+// Model pattern for the VIN's positions and year, and the other fields read the
+// builder's own codes by its vPIC schemas (the VIN system says so). These WMIs keep
+// no rule for position 7, so position 10 names one year where the builder filed
+// the VIN's positions in that reading only; 1HT's positions KH were International's
+// trucks of 1989 too, so that year shows both readings and the make both vehicles.
+constexpr std::string_view kBrandedTruck =
+    "他社製の GM ブランド車 (トラック式): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む), 10桁 年式 (7桁の規則なし), 11桁 工場";
+constexpr std::string_view kBrandedNissan = "他社製の GM ブランド車 (日産製): 4-8桁は日産の符号 (その vPIC 届出で読む), 11桁 工場";
+constexpr std::string_view kBrandedDigit =
+    "他社製の GM ブランド車 (いすゞ製): 4-8桁と12桁は製造者の符号 (その vPIC 届出で読む), 10桁 年式 (7桁の規則なし), 11桁 工場";
+
 struct BrandedVin {
     std::string_view vin;
-    std::string_view country; // LabelCountry
-    std::string_view maker;   // LabelMANUFACTUER
-    std::string_view make;    // LabelMAKE
-    std::string_view year;    // Label_10C
+    std::string_view country, maker, make, system, year, plant;
+    std::string_view line;         // Label_45C (its last line in VIN system 2)
+    std::string_view displacement; // Label_8_2C
 };
 
 // clang-format off
@@ -219,33 +224,75 @@ constexpr BrandedVin kBrandedVins[] = {
     // A 2019 Silverado Medium Duty chassis cab: a VIN resolver's report in a public
     // repository records vPIC's decoding (manufacturer International Motors, make GM,
     // model GM515, series "GM - Chevrolet Silverado Medium Duty", plant Springfield).
-    {"1HTKHPVK8KH805188", kUsa, "ナビスター (インターナショナル)",
-     "シボレー (シルバラード 4500HD-6500HD) / ナビスター車", "1989年 (2019年)"},
+    {"1HTKHPVK8KH805188", kUsa, "ナビスター (インターナショナル)", "シボレー / ナビスター車", kBrandedTruck,
+     "1989年 (2019年)", "スプリングフィールド (オハイオ州, ナビスター)", "シルバラード 4500HD-6500HD", "6.6L"},
     // A company's fleet list in a public repository (VIN, make, model and year): a 2022
     // Chevrolet 4500 box truck, diesel (vPIC's Isuzu schema for JAL, 2021 on: positions
-    // 4-8 CDW16 and 12 K, 4500XD); beside it the builders' own trucks under the same
-    // WMIs, which get no GM make: a 2017 Isuzu NPR-XD, a 2022 NPR-HD and a 2022
-    // International MV (the WMIs hold several makes in vPIC, so the make is 不明).
-    {"JALCDW163N7K02206", "日本", "いすゞ", "シボレー (LCF 4500XD) / いすゞ車", "1992年 (2022年)"},
+    // 4-8 CDW16 and 12 K, 4500XD), built in Fujisawa.
+    {"JALCDW163N7K02206", "日本", "いすゞ", "シボレー", kBrandedTruck, "2022年", "藤沢 (神奈川県, いすゞ)", "LCF 4500XD",
+     "5.2L"},
+    // A 2015 Chevrolet City Express, a public repository's sample VIN for Chevrolet:
+    // Nissan's NV200 from its CIVAC plant by Cuernavaca (position 11 K), LS grade.
+    {"3N63M0YN0FK709902", "メキシコ", "日産", "シボレー", kBrandedNissan, "2015年", "CIVAC (クエルナバカ, モレロス州, 日産)",
+     "シティ エクスプレス LS", "2.0L"},
+    // Made from vPIC's patterns (check digit computed; serial 100001 with position 12
+    // as filed), not real: a 2017 Express cutaway of Navistar's schema for 1HA/7GZ
+    // (4.8 L L20, Springfield), a 2024 GMC Savana cutaway of 7GZ (position 8 G names no
+    // engine in that year's filing), a 2016 low-cab-forward Chevrolet 4500 of Spartan's
+    // 54D (6.0 L L96, Charlotte; position 12 8 with CD is the 4500), a 2010 Chevrolet
+    // W3500/W4500 of 54D (the filing names no displacement, and plant S none that year),
+    // and a 2027 Chevrolet 3500HG of Isuzu North America's 722 (position 3 a digit: the
+    // car layout's fields), 6.6 L L8T, Piedmont.
+    {"1HAYGVCFXHN100001", kUsa, "ナビスター (インターナショナル)", "シボレー", kBrandedTruck, "2017年",
+     "スプリングフィールド (オハイオ州, ナビスター)", "エクスプレス", "4.8L"},
+    {"7GZ37TBG8RN100001", kUsa, "ナビスター (インターナショナル)", "GMC", kBrandedTruck, "2024年",
+     "スプリングフィールド (オハイオ州, ナビスター)", "サバナ", "不明"},
+    {"54DCDJFB9GS800001", kUsa, "シフト・グループ (旧スパルタン)", "シボレー", kBrandedTruck, "2016年",
+     "シャーロット (ミシガン州, シフト・グループ)", "LCF 4500", "6.0L"},
+    {"54DBDW1B5AS100001", kUsa, "シフト・グループ (旧スパルタン)", "シボレー", kBrandedTruck, "2010年", "不明",
+     "W3500/W4500", "不明"},
+    {"722BD11D6VP200001", kUsa, "いすゞ", "シボレー", kBrandedDigit, "2027年", "ピードモント (サウスカロライナ州, いすゞ)",
+     "LCF 3500HG", "6.6L"},
+};
+
+// The builders' own vehicles under the same WMIs get no GM make and no GM meaning: a
+// 2017 Isuzu NPR-XD, a 2022 NPR-HD and a 2022 International MV (the fleet list above;
+// the WMIs hold several makes in vPIC, so the make is 不明), and a Nissan NV200 of 2015
+// made from vPIC's patterns (CM in positions 4-5; check digit computed, serial 700001).
+constexpr OtherVin kBuildersOwnVins[] = {
     {"JALC4J161H7K00736", "日本", "いすゞ", "不明", "1987年 (2017年)"},
     {"JALC4W165N7015842", "日本", "いすゞ", "不明", "1992年 (2022年)"},
     {"1HTEUMML5NH510393", kUsa, "ナビスター (インターナショナル)", "不明", "1992年 (2022年)"},
-    // Made from vPIC's Spartan/Isuzu schema for 54D (2009-2010; serial 100001, check
-    // digit computed), not real: position 5 D is the Chevrolet W3500/W4500. 54D
-    // has no years before 2009, so A names no earlier vehicle of its maker.
-    {"54DBDW1B5AS100001", kUsa, "シフト・グループ (旧スパルタン)", "シボレー (W3500/W4500)", "1980年 (2010年)"},
+    {"3N6CM0KN4FK700001", "メキシコ", "日産", "不明", "2015年"},
 };
 // clang-format on
 
-TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndTheMakeAndModelVpicFiles)
+static std::string lastLine(const std::string& text)
+{
+    return text.substr(text.rfind('\n') == std::string::npos ? 0 : text.rfind('\n') + 1);
+}
+
+TEST(GmBrandedVinsOfOtherBuilders, ShowTheBuilderAsMakerAndWhatItsFilingsGive)
 {
     for (const BrandedVin& c : kBrandedVins) {
         SCOPED_TRACE(std::string(c.vin));
         ShippedForm shipped;
         ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
         const TMainForm& form = shipped.form;
-        expectIdentity(form, {c.country, c.maker, c.make, kOther, c.year, kFallbackText});
-        expectNoGmMeaning(form);
+        expectIdentity(form, {c.country, c.maker, c.make, c.system, c.year, c.plant});
+        EXPECT_EQ(lastLine(form.text(Field::Label_45C)), c.line);
+        EXPECT_EQ(form.text(Field::Label_8_2C), c.displacement);
+    }
+}
+
+TEST(GmBrandedVinsOfOtherBuilders, LeaveTheBuildersOwnVehiclesWithoutGmMeaning)
+{
+    for (const OtherVin& c : kBuildersOwnVins) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        expectIdentity(shipped.form, {c.country, c.maker, c.make, kOther, c.year, kFallbackText});
+        expectNoGmMeaning(shipped.form);
     }
 }
 

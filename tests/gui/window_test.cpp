@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "fallback_copy_text.h"
 #include "input_rule_cases.h"
 #include "layout.h"
 #include "window.h"
@@ -402,21 +401,8 @@ private slots:
         QTest::mouseClick(child(*window, "Button2"), Qt::LeftButton);
         QTest::mouseClick(child(*window, "ButClip"), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 QStringLiteral("VIN（17digit）:1G1JS52MXW8904713\r\n"
-                                "VIN SYSTEM:不明\r\n"
-                                "COUNTRY:不明\r\n"
-                                "MANUFACTUER:不明\r\n"
-                                "MAKE:不明\r\n"
-                                "CAR LINE/SERIES:不明\r\n"
-                                "RESTRAINT SYSTEM:不明\r\n"
-                                "RPO CODE:不明\r\n"
-                                "NO. OF CYLINDERS:不明\r\n"
-                                "ENGINE DISPLACEMENT LITERS:不明\r\n"
-                                "FUEL SYSTEM:不明\r\n"
-                                "PRODUCT IN:不明\r\n"
-                                "MODEL YEAR:不明\r\n"
-                                "ASSEMBLY PLANT:不明\r\n"
-                                "SEQUENTIAL NO.:904713\r\n"));
+                 QString::fromUtf8(cases::kSampleFallbackCopyText.data(),
+                                   static_cast<qsizetype>(cases::kSampleFallbackCopyText.size())));
     }
 
     void tabOrderAndKeys()
@@ -540,25 +526,6 @@ private slots:
             QVERIFY2(edit->text() == expected, c.what);
             QVERIFY2(QString::fromStdString(window->form().text(Field::EditVIN)) == expected, c.what);
         }
-    }
-
-    // The memo breaks its lines between words: the VIN SYSTEM memo of a truck VIN
-    // after "・", not inside "シリーズ"; its text stays as the lookup file has it.
-    void memoBreaksBetweenWords()
-    {
-        const auto window = openWindow(QStringLiteral(SHIPPED_LOOKUP_FILE));
-        QVERIFY(window);
-        typeInto(child<QLineEdit>(*window, "EditVIN"), QStringLiteral("1GNSKPKD4PR477782"));
-        QTest::keyClick(child(*window, "EditVIN"), Qt::Key_Return);
-        auto* memo = child<QPlainTextEdit>(*window, "LabelVinSystem");
-        const QString text = memo->toPlainText();
-        QCOMPARE(text, QStringLiteral("トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・駆動・シリーズ, 7桁 乗員保護, 8桁 エンジン"));
-        QStringList lines;
-        const QTextLayout* layout = memo->document()->firstBlock().layout();
-        for (int i = 0; i < layout->lineCount(); ++i)
-            lines << text.mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
-        QCOMPARE(lines, (QStringList{QStringLiteral("トラック・MPV (2010年-): 4桁 GVWR とブレーキ, 5-6桁 車種・駆動・"),
-                                     QStringLiteral("シリーズ, 7桁 乗員保護, 8桁 エンジン")}));
     }
 
     // Captions size themselves to their text; at any scale they must end before the

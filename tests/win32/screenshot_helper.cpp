@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // For scripts/screenshot-win32.sh: waits for the running zodavavi.exe's window,
-// presses its Test button and prints the window's place and size on the screen
-// ("x y width height"), so the script can cut the window out of a screen image.
+// enters the VIN it is given (or presses Test without one) and prints the
+// window's place and size on the screen ("x y width height"), so the script can
+// cut the window out of a screen image.
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 #include <thread>
 
 #include "windows_api.h"
@@ -11,7 +13,7 @@
 #include "form.h"
 #include "window_ids.h"
 
-int main()
+int main(int argc, char** argv)
 {
     SetProcessDPIAware();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -24,9 +26,19 @@ int main()
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     const auto& controls = zodavavi::mainFormDescription().controls;
-    const auto* test = zodavavi::findControl("Button2");
-    SendMessageW(GetDlgItem(window, zodavavi::controlIdAt(static_cast<std::size_t>(test - controls.data()))),
-                 BM_CLICK, 0, 0);
+    const auto control = [&](std::string_view name) {
+        const auto* found = zodavavi::findControl(name);
+        return GetDlgItem(window, zodavavi::controlIdAt(static_cast<std::size_t>(found - controls.data())));
+    };
+    if (argc > 1) {
+        // Typed into the input field as a keyboard does, then Enter.
+        const HWND edit = control("EditVIN");
+        for (const char* c = argv[1]; *c; ++c)
+            SendMessageW(edit, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(*c)), 1);
+        SendMessageW(control("ButInput"), BM_CLICK, 0, 0);
+    } else {
+        SendMessageW(control("Button2"), BM_CLICK, 0, 0);
+    }
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
     RECT rect{};
     GetWindowRect(window, &rect);

@@ -24,6 +24,7 @@
 
 #include "Main.h"
 #include "form.h"
+#include "fallback_copy_text.h"
 #include "input_rule_cases.h"
 #include "layout.h"
 #include "process_window.h"
@@ -628,21 +629,7 @@ TEST(Win32Window, CopyPutsTheFifteenLinesOnTheClipboardInBothFormats)
     program.click("Button2");
     program.click("ButClip");
 
-    const std::string expected = "VIN（17digit）:1G1JS52MXW8904713\r\n"
-                                 "VIN SYSTEM:不明\r\n"
-                                 "COUNTRY:不明\r\n"
-                                 "MANUFACTUER:不明\r\n"
-                                 "MAKE:不明\r\n"
-                                 "CAR LINE/SERIES:不明\r\n"
-                                 "RESTRAINT SYSTEM:不明\r\n"
-                                 "RPO CODE:不明\r\n"
-                                 "NO. OF CYLINDERS:不明\r\n"
-                                 "ENGINE DISPLACEMENT LITERS:不明\r\n"
-                                 "FUEL SYSTEM:不明\r\n"
-                                 "PRODUCT IN:不明\r\n"
-                                 "MODEL YEAR:不明\r\n"
-                                 "ASSEMBLY PLANT:不明\r\n"
-                                 "SEQUENTIAL NO.:904713\r\n";
+    const std::string expected(cases::kSampleFallbackCopyText);
     const std::optional<std::string> unicode = clipboardBytes(CF_UNICODETEXT);
     ASSERT_TRUE(unicode) << "no CF_UNICODETEXT";
     EXPECT_EQ(toUtf8(std::wstring_view(reinterpret_cast<const wchar_t*>(unicode->data()), unicode->size() / 2)),
@@ -890,6 +877,15 @@ TEST(Win32Window, InputRules)
     SendMessageW(edit, WM_PASTE, 0, 0);
     EXPECT_EQ(program.text("EditVIN"), "ABCDEFGHIJKLMNXYZ");
     EXPECT_EQ(cursor(), 14u);
+
+    // A VIN written in groups, pasted over the selected VIN, gives the VIN.
+    program.click("Button2");
+    ASSERT_EQ(program.text("EditVIN"), kSampleShown);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    setClipboardText(L"1GNSK-PKD4P-R477782");
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(program.text("EditVIN"), "1GNSKPKD4PR477782");
+    EXPECT_EQ(cursor(), 17u);
 
     // Characters, not UTF-16 units: 17 characters outside the BMP fit.
     std::wstring emoji;

@@ -34,6 +34,7 @@ import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import branded  # noqa: E402
 import cars_2010  # noqa: E402
 import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
@@ -561,6 +562,8 @@ def generated_sections(db, report):
         generated[base] = lf.join_same_headers(generated[base])
     for base, sections in cars_2010.sections(db, wmi_years, RPO, report).items():
         generated[base] = sections + generated[base]
+    for base, sections in branded.car_sections(db).items():
+        generated[base] = generated[base] + sections  # GM-branded models of 3N6, JN6 and 722
     return generated
 
 

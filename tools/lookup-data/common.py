@@ -25,6 +25,7 @@ import sys
 import textwrap
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import branded  # noqa: E402
 import common_makers as cm  # noqa: E402
 import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
@@ -33,7 +34,7 @@ from tables.countries import COUNTRY_RANGES, PLAIN, WHOLE  # noqa: E402
 from tables.layouts import (HEAVY, HEAVY_MAKERS, LAYOUT_SOURCE, LAYOUTS, LIGHT_TYPES, MARKET_YEARS,  # noqa: E402
                             OWN_LAYOUT_DIGIT_7, T_CARS, T_CARS81, T_CARS85, T_CARS_LETTER, T_MARKET, T_OTHER,
                             T_TRUCKS, T_TRUCKS10)
-from tables.makers import GM_BRANDED, GM_LAYOUT_MODELS, GM_MAKERS, GM_MAKES, KEYED  # noqa: E402
+from tables.makers import GM_LAYOUT_MODELS, GM_MAKERS, GM_MAKES, KEYED  # noqa: E402
 from tables.plants import CITIES, CITY_ALIASES, CLOSED, GROUP_OF, IGNORED, OVERRIDES, PLANTS  # noqa: E402
 from tables.wmis import BY_CODE, EXTRA_GM, GM_WMIS  # noqa: E402
 
@@ -101,56 +102,6 @@ def keyed_sections(base, column, gm_years):
     return out
 
 
-GM_MAKES_OF_VPIC = ("Chevrolet", "GMC", "GM")
-
-
-def branded_patterns(db, wmi, year):
-    """[(keys, model, make)] of vPIC's Model patterns for a WMI and year."""
-    out = []
-    for first, last, keys, model, make in db.model_patterns(wmi, with_make=True):
-        if vpic.filed(first, last, year):
-            out.append((vpic.parse_keys(keys), model.strip(), make))
-    return out
-
-
-def gm_branded_sections(db):
-    """[3 ...]: the make and model of a GM-branded truck built by another maker
-    under its own WMI (GM_BRANDED), where vPIC's Model patterns of that WMI and
-    year name a GM make and no pattern of another make overlaps them. Such a WMI
-    of a truck over 10,000 lb keeps no rule for position 7, so position 10 names
-    a year of the 30 before as well; where the WMI was in use then, the text
-    names what a VIN of those years is, after " / "."""
-    spans = {w: x[3] for w, x in db.wmi_rows().items()}
-    texts = collections.defaultdict(set)  # (WMI, conditions, year) -> texts
-    for wmis, first, model, older in GM_BRANDED:
-        for wmi in wmis.split():
-            for year in range(first, vin.LAST_MODEL_YEAR + 1):
-                pats = branded_patterns(db, wmi, year)
-                others = [keys for keys, _, make in pats if make not in GM_MAKES_OF_VPIC]
-                for keys, vpic_model, make in pats:
-                    if make in GM_MAKES_OF_VPIC and not any(lf.overlap(keys, o) for o in others):
-                        conditions = tuple((p, vin.vin_order(c)) for p, c in sorted(keys.items()) if p != 10)
-                        texts[(wmi, conditions, year)].add(cm.branded_text(model, vpic_model, make))
-    found = collections.defaultdict(set)  # (WMI, conditions, text) -> years
-    for (wmi, conditions, year), names in texts.items():
-        if len(names) == 1:  # two models on the same positions: neither
-            found[(wmi, conditions, names.pop())].add(year)
-    older_of = {w: older for wmis, _, _, older in GM_BRANDED for w in wmis.split()}
-    # More fixed positions first: the first matching section gives the make.
-    out = []
-    for (wmi, conditions, text), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
-        # The year field shows both readings of position 10; the make both
-        # readings of the VIN, the later year's first.
-        if older_of[wmi] and any(y - 30 >= max(spans.get(wmi) or 1981, 1981) for y in ys):
-            text += f" / {older_of[wmi]}"
-        header = lf.header("3", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(conditions) + [(10, vin.codes(ys))])
-        out.append(lf.Section(header, [
-            f"{wmi}, model years {year_note(ys)}: a GM-branded truck its builder files with vPIC",
-            "(Model patterns of the builder's schemas, make from Make_Model, B1; GM_BRANDED in",
-            "common_makers.py)."], [(wmi[2], text)]))
-    return out
-
-
 def maker_sections(db):
     gm_years = cm.gm_years(db)
     table = cm.gm_table(GM_MAKERS, gm_years)
@@ -169,7 +120,7 @@ def maker_sections(db):
 def make_sections(db):
     gm_years = cm.gm_years(db)
     table = cm.gm_table(GM_MAKES, gm_years)
-    out = keyed_sections("3", 4, gm_years) + gm_branded_sections(db) + gm_layout_lines(
+    out = keyed_sections("3", 4, gm_years) + branded.make_sections(db) + gm_layout_lines(
         db, "3", lambda wmi: wmi[2], lambda wmi, model: GM_LAYOUT_MODELS[wmi][model])
     out += cm.gm_sections("3", table, gm_note("vPIC Wmi table and schema names (B1); G1, G2; R4 (Opel)."), cm.at(3))
     others = cm.other_wmis(db)
@@ -268,7 +219,7 @@ def own_layout_sections():
 
 
 def vin_system_sections(db):
-    out = [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(
+    out = branded.vin_system_sections(db) + [AMPERA_E_LAYOUT] + own_layout_sections() + gm_layout_lines(
         db, "VIN_SYSTEM", lambda wmi: "1", lambda wmi, model: T_CARS)
     for key, table in layout_table(db).items():
         out += cm.gm_sections("VIN_SYSTEM", table, lambda text, wmis, ys: [
@@ -303,6 +254,15 @@ def market_year_sections():
     return out
 
 
+def heavy_year_sections():
+    """GM's WMIs of Isuzu's layout (HEAVY) keep no rule for position 7, but GM's VINs took
+    their 17-character form with model year 1981 (R1), so their A is 2010 alone."""
+    return [lf.Section(lf.header("10", product), [
+        "GM's WMIs of Isuzu's layout (no rule for position 7): position 10 A is 2010, as GM's",
+        "17-character VINs begin with model year 1981 (R1); other codes: the plain section."],
+        [("A", year_text(2010))]) for product in lf.wmi_conditions(sorted(HEAVY))]
+
+
 def year_sets(db):
     """WMIs bound by position 7's rule over both cycles, and the WMIs of one
     cycle only (old: up to 2009, new: from 2010)."""
@@ -331,7 +291,7 @@ def year_entries(first):
 
 def year_sections(db):
     bound, old, new = year_sets(db)
-    out = market_year_sections()
+    out = branded.year_sections(db) + heavy_year_sections() + market_year_sections()
     note_bound = ["GM's WMIs and other makers' light-vehicle WMIs (vPIC Wmi table, B1) of both",
                   "cycles: position 7 a digit means 1980-2009, a letter 2010-2039 (49 CFR 565.15, R1, R2);",
                   f"codes of years after {vin.LAST_MODEL_YEAR} name no vehicle yet and give 不明.",
@@ -563,7 +523,7 @@ def generate(text, db):
         "3": make_sections(db),
         "VIN_SYSTEM": vin_system_sections(db),
         "10": year_sections(db),
-        "11": old_plant_sections() + new_plant_sections(db),
+        "11": old_plant_sections() + new_plant_sections(db) + branded.plant_sections(db),
     }
     generated = {base: [wrapped(s) for s in sections] for base, sections in generated.items()}
     text = place_at_end(lf.drop_unmarked(replace_plain(text, PLAIN_SECTIONS), bases(), OWNER), AT_END)

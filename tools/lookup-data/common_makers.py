@@ -13,24 +13,11 @@ import re
 import lookup_file as lf
 import vin
 import vpic
-from tables.makers import GM_MAKE, MAKER_OF_MAKE, MAKERS, MAKES
+from tables.makers import MAKER_OF_MAKE, MAKERS, MAKES
 from tables.wmis import BY_CODE, EXTRA_GM, GM_WMIS, LEFT_OUT, OTHER_MARKETS, SPANS
 
 # Every WMI named as GM's, those vPIC files and those it does not.
 GM_ALL = sorted(set(GM_WMIS) | set(EXTRA_GM) | set(OTHER_MARKETS))
-
-
-def branded_text(model, vpic_model, make):
-    """The make's text of a GM-branded truck: the make and its model (the maker's
-    field names the builder).
-    vPIC's model names are kept, "LCF" before those of the Low Cab Forward
-    trucks from 2016 (numbers only), and " / " closed up to "/" (the file's
-    " / " joins readings of a code)."""
-    if model is None:
-        model = vpic_model.replace(" / ", "/")
-        if not model.startswith("W"):
-            model = "LCF " + model
-    return f"{GM_MAKE[make]} ({model})"
 
 
 def other_wmis(db):

@@ -196,12 +196,12 @@ def wrap(text, width=74):
     return ["; " + x for x in lines]
 
 
-def latest_filing_note(years):
+def latest_filing_note(years, whose="GM's"):
     """The note lines of a section read for the last model year the sections are made for
-    (none for other years): its meanings carry GM's latest filing in the pinned copy."""
+    (none for other years): its meanings carry the maker's latest filing in the pinned copy."""
     if vin.LAST_SECTION_YEAR not in set(years):
         return []
-    return wrap(f"Model year {vin.LAST_SECTION_YEAR}: GM's latest filing in the pinned vPIC copy (made "
+    return wrap(f"Model year {vin.LAST_SECTION_YEAR}: {whose} latest filing in the pinned vPIC copy (made "
                 f"{vpic.COPY_MADE}), its schemas that run on (no last year) read for that year, as vPIC "
                 "reads them; a model GM recoded for that year may read otherwise.")
 

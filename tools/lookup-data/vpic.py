@@ -38,7 +38,7 @@ COPY_MADE = "2026-03-12"
 # Element ids of the copy.
 MODEL_ELEMENT = 28
 PLANT_CITY_ELEMENT = 31
-# The positions a filing decodes; position 10 is the model year it is for.
+# The positions a filing of GM's layout decodes; position 10 is the model year it is for.
 POSITIONS = (4, 5, 6, 7, 8, 11)
 
 
@@ -151,6 +151,17 @@ class Vpic:
             "join Wmi_VinSchema ws on ws.WmiId = w.Id join Pattern p on p.VinSchemaId = ws.VinSchemaId "
             f"and p.ElementId = {MODEL_ELEMENT} join Model m on m.Id = p.AttributeId where w.Wmi = ?", (wmi,)))
 
+    def model_makes(self, wmis):
+        """[(schema name, Keys, model, make or None)], distinct, of the Model patterns of these
+        WMIs' schemas (the make from Make_Model)."""
+        return list(self.db.execute(
+            "select distinct vs.Name, p.Keys, m.Name, mk.Name from Wmi w "
+            "join Wmi_VinSchema ws on ws.WmiId = w.Id join VinSchema vs on vs.Id = ws.VinSchemaId "
+            f"join Pattern p on p.VinSchemaId = ws.VinSchemaId and p.ElementId = {MODEL_ELEMENT} "
+            "join Model m on m.Id = p.AttributeId left join Make_Model mm on mm.ModelId = m.Id "
+            "left join Make mk on mk.Id = mm.MakeId "
+            f"where w.Wmi in ({','.join('?' * len(wmis))})", list(wmis)))
+
     def own_make_models(self, wmi, with_keys=False):
         """[(first, last or None, [Keys,] make)], distinct, of the Model patterns of the WMI's
         schemas whose model belongs (Make_Model) to one of the WMI's own makes (Wmi_Make)."""
@@ -194,7 +205,7 @@ class Vpic:
             "select ws.VinSchemaId from Wmi_VinSchema ws join Wmi w on w.Id = ws.WmiId "
             "where w.Wmi = ? and ws.YearFrom <= ?", (wmi, until))]
 
-    def model_makes(self, wmi):
+    def makes_of_models(self, wmi):
         """{model name: {make names}} of the models of the WMI's own makes (Make_Model, Wmi_Make)."""
         out = collections.defaultdict(set)
         for model, make in self.db.execute(
@@ -284,14 +295,14 @@ def own_last(first, last, name):
 class Patterns:
     """All patterns of the schemas of some WMIs, read in one pass."""
 
-    def __init__(self, vpic, wmis):
-        self.vpic = vpic
+    def __init__(self, db, wmis):
+        self.vpic = db
         self.links = collections.defaultdict(list)  # wmi -> [(schema, from, to or None, name)]
-        for wmi, schema, first, last, name in vpic.schema_links(wmis):
+        for wmi, schema, first, last, name in db.schema_links(wmis):
             self.links[wmi].append((schema, first, last, name))
         names = {s: n for links in self.links.values() for s, a, b, n in links}
         self.by_schema = collections.defaultdict(list)
-        for schema, rows in vpic.patterns_of_schemas({s for links in self.links.values() for s, *_ in links}).items():
+        for schema, rows in db.patterns_of_schemas({s for links in self.links.values() for s, *_ in links}).items():
             for keys, name, value in rows:
                 self.by_schema[schema].append((parse_keys(keys), name, str(value), names[schema].strip()))
 
@@ -302,22 +313,24 @@ class Patterns:
         self.links = {w: [(s, a, own_last(a, b, n) if s in with_model and a >= first_year else b, n)
                           for s, a, b, n in links] for w, links in self.links.items()}
 
-    def filing(self, wmi, year, extra=()):
+    def filing(self, wmi, year, extra=(), positions=POSITIONS):
         """The patterns of the WMI's schemas of the year, and `extra` ones of the
         same form (keys, element, value, source) that GM's own tables give."""
         pats = []
         for s, a, b, n in self.links.get(wmi, []):
             if filed(a, b, year):
                 pats.extend(self.by_schema[s])
-        return Filing(pats + list(extra))
+        return Filing(pats + list(extra), positions)
 
 
 class Filing:
-    def __init__(self, patterns):
-        # Only positions 4-8 and 11 matter; position 10 is the model year the filing is for.
+    def __init__(self, patterns, positions=POSITIONS):
+        # Only positions 4-8 and 11 matter (GM's layout; other makers' also 12); position
+        # 10 is the model year the filing is for.
+        self.positions = positions
         self.patterns = []
         for keys, name, value, schema in patterns:
-            keys = {p: c for p, c in keys.items() if p in POSITIONS}
+            keys = {p: c for p, c in keys.items() if p in positions}
             self.patterns.append((keys, name, value, schema))
         self.codes = collections.defaultdict(set)  # position -> characters some pattern names
         for keys, name, value, schema in self.patterns:

@@ -40,10 +40,12 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
+import branded_check  # noqa: E402
 import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
+from agreement import UNKNOWN, fuel_kind, our_facts, truck_vin, vpic_facts  # noqa: E402
 from tables import cars_2010, trucks  # noqa: E402
 from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
@@ -55,13 +57,9 @@ ELEMENTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body")
 # names (made_vins puts them in the answer under these names).
 VPIC_ELEMENT = {"year": "__year", "make": "__make", "model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
                 "fuel": "Fuel Type - Primary", "body": "Body Class"}
-UNKNOWN = "不明"
 
 # ---------------------------------------------------------------------------------------
 # Making the VINs
-
-
-
 
 
 FILL = (4, 5, 6, 7, 8, 11)
@@ -174,7 +172,7 @@ def made_vins(db, wmis=GM_WMIS, years=YEARS):
     wanted = set(VPIC_ELEMENT.values())
     out = []
     for wmi in sorted(wmis):
-        makes = db.model_makes(wmi)
+        makes = db.makes_of_models(wmi)
         for year in years:
             links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if vpic.filed(a, b, year)]
             if not links:
@@ -223,172 +221,6 @@ def model_names():
         for en, ja in table.items():
             names[en].add(ja)
     return names
-
-
-def fuel_kind(primary, secondary=""):
-    both = f"{primary} {secondary}"
-    if not primary:
-        return None
-    if {primary, secondary} == {"Gasoline", "Compressed Natural Gas (CNG)"}:
-        return "CNG bi-fuel"  # GM's bi-fuel engines, filed either way round
-    if primary == "Electric":
-        return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
-    if secondary == "Electric":
-        return "hybrid"  # a flexible-fuel hybrid too (GM's two-mode 6.0 L, "FFV/Electric")
-    if re.search(r"Flexible|Ethanol|E85", both):
-        return "flex"
-    # Otherwise the primary fuel (a secondary gas or petrol is an alternative the engine
-    # is prepared for, not what it runs on as built).
-    if primary == "Diesel":
-        return "diesel"
-    if "Natural Gas" in primary:
-        return "natural gas"
-    if "Petroleum Gas" in primary:
-        return "LPG"
-    if "Hydrogen" in primary or "Fuel Cell" in primary:
-        return "fuel cell"
-    if primary == "Gasoline":
-        return "gasoline"
-    return primary
-
-
-def our_fuel_kind(text):
-    if not text or text == UNKNOWN:
-        return None
-    if re.search(r"PHEV|充電式|レンジエクステンダー|プラグイン", text):
-        return "plug-in hybrid"
-    if "ハイブリッド" in text:
-        return "hybrid"
-    if "燃料電池" in text:
-        return "fuel cell"
-    if "電気" in text:
-        return "electric"
-    if "ディーゼル" in text:
-        return "diesel"
-    if re.search(r"E85|E100|フレックス", text):
-        return "flex"
-    if "CNG 併用" in text:
-        return "CNG bi-fuel"
-    if "CNG・LPG 対応" in text:
-        return "CNG or LPG ready"  # GM's LC8, which vPIC files as either gas, the other second
-    if "CNG" in text or "天然ガス" in text:
-        return "natural gas"
-    if "LPG" in text:
-        return "LPG"
-    if text.startswith("なし"):
-        return None
-    return "gasoline"
-
-
-BODY_KINDS = [  # vPIC Body Class (regular expression) -> kind
-    (r"^Pickup", "pickup"), (r"Sport Utility|Crossover Utility", "SUV"), (r"^Minivan", "minivan"),
-    (r"Cargo Van|^Van$|Step Van", "van"), (r"^Incomplete - Cutaway", "cutaway"),
-    (r"^Incomplete - (Chassis Cab|Commercial Chassis|Stripped|Motor Home)|^Incomplete$", "chassis"),
-    (r"Bus", "bus"), (r"^Sedan", "sedan"), (r"^Coupe", "coupe"), (r"^Hatchback", "hatchback"),
-    (r"^Convertible|^Roadster", "convertible"), (r"^Wagon", "wagon"), (r"^Limousine", "limousine"),
-    (r"Ambulance|Hearse|Motorhome|Fire", "special"), (r"^Truck", "truck"),
-]
-OUR_BODIES = [  # the file's words -> kind
-    (r"ピックアップ", "pickup"), (r"SUV|スポーツ ユーティリティ", "SUV"), (r"ミニバン", "minivan"),
-    (r"カッタウェイ", "cutaway"), (r"キャブシャシ|シャシ", "chassis"), (r"バス", "bus"),
-    (r"ステップバン|バン", "van"), (r"セダン", "sedan"), (r"クーペ", "coupe"), (r"ハッチバック", "hatchback"),
-    (r"コンバーチブル|ロードスター", "convertible"), (r"ワゴン", "wagon"), (r"リムジン", "limousine"),
-    (r"霊柩車|救急車|モーターホーム", "special"), (r"トラック", "truck"),
-]
-
-
-def kind_of(text, table):
-    if not text:
-        return None
-    for rx, kind in table:
-        if re.search(rx, text):
-            return kind
-    return None
-
-
-def number(text, rx):
-    m = re.search(rx, text or "")
-    return m.group(1) if m else None
-
-
-def vpic_facts(answer, names):
-    facts = {"year": answer.get("__year"), "make": answer.get("__make")}
-    if answer.get("Model"):
-        facts["model"] = answer["Model"]
-    d = answer.get("Displacement (L)")
-    try:
-        facts["litres"] = "%.1f" % float(d) if d else None
-    except ValueError:
-        facts["litres"] = None
-    c = answer.get("Engine Number of Cylinders")
-    facts["cylinders"] = str(int(float(c))) if c and re.fullmatch(r"\d+(\.0)?", c) else None
-    facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
-    facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
-    return {k: v for k, v in facts.items() if v}
-
-
-# The file's make names (the first word of each make the field names) -> vPIC's.
-MAKE_NAMES = {"シボレー": "Chevrolet", "GMC": "GMC", "ビュイック": "Buick", "キャデラック": "Cadillac",
-              "ポンティアック": "Pontiac", "サターン": "Saturn", "ハマー": "Hummer", "オールズモビル": "Oldsmobile",
-              "ホールデン": "Holden", "オペル": "Opel", "ボクスホール": "Vauxhall", "サーブ": "SAAB",
-              "ブライトドロップ": "BrightDrop", "ホンダ": "Honda", "アキュラ": "Acura", "いすゞ": "Isuzu",
-              "スズキ": "Suzuki", "ジオ": "Geo", "クルーズ": "Cruise", "大宇": "Daewoo"}
-
-
-def our_make(text):
-    """The make the MAKE field names: one vPIC make name, or None where it names none or
-    several ("GMC・ポンティアック MPV", "ジオ / シボレー")."""
-    head = (text or "").split(" (")[0]
-    found = {MAKE_NAMES.get(part.strip().split(" ")[0]) for part in re.split(r" / |・", head) if part.strip()}
-    return found.pop() if len(found) == 1 else None
-
-
-def our_year(text):
-    """The model year the field shows, where it shows one year alone ("2027年")."""
-    m = re.fullmatch(r"(\d{4})年", text or "")
-    return m.group(1) if m else None
-
-
-def truck_vin(row):
-    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
-    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
-    text = row.get("vin") or ""
-    return len(text) < 3 or not vin.car_layout(text)
-
-
-DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
-
-
-def drive_dropped(line):
-    """The model line without the drive the generators add to the model's name
-    ("ボルト (Volt, 前輪駆動)", "スパーク (前輪駆動)")."""
-    line = re.sub(r" \(" + DRIVE + r"\)$", "", line)
-    return re.sub(r", " + DRIVE + r"\)$", ")", line)
-
-
-def our_facts(row, names):
-    lines = (row.get("car_line") or "").split("\n")
-    model_line = drive_dropped(lines[-1] if lines else "")
-    # The longest name the line starts with; one name may stand for two vPIC models (R/V).
-    models, best = set(), 0
-    for en, jas in names.items():
-        for ja in jas:
-            if model_line.startswith(ja) and len(ja) >= best:
-                if len(ja) > best:
-                    models, best = set(), len(ja)
-                models.add(en)
-    model = models
-    litres = number(row.get("displacement"), r"(\d+\.\d)\s*L")
-    cyl_text = row.get("cylinders") or ""
-    cylinders = number(cyl_text, r"(\d+)")
-    body_text = row.get("restraint") if truck_vin(row) else row.get("body_style")
-    body_text = (body_text or "").split("・拘束装置")[0]
-    return {"model": model, "model_text": model_line, "litres": litres, "cylinders": cylinders,
-            "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
-            "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
-            "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": our_make(row.get("make")), "make_text": row.get("make"),
-            "year": our_year(row.get("model_year")), "year_text": row.get("model_year"), "vin": row.get("vin", "")}
 
 
 def decode_all(vins, lookup, decoder=None):
@@ -564,6 +396,7 @@ def check(text, db, decoder=None):
         path = pathlib.Path(tmp) / "zodavavi-utf8.ini"
         path.write_text(text, encoding="utf-8")
         decoded = decode_all([m[0] for m in made], path, decoder)
+        other_figures, other_lines = branded_check.check(lambda vins: decode_all(vins, path, decoder), db)
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
                "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
@@ -577,7 +410,7 @@ def check(text, db, decoder=None):
         figures.append(f"    {element:<10} {n:5d}  {why}")
     lines = [f"{e}\t{v}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
              for e, why, v, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
-    return figures, lines
+    return figures + other_figures, lines + other_lines
 
 
 def main():

@@ -195,7 +195,7 @@ MAKERS = [
     (r"^POLESTAR", "ポールスター"),
     (r"^Mitsubishi Motors Corporation|^MITSUBISHI MOTORS", "三菱自動車"),
     (r"^SUZUKI", "スズキ"),
-    (r"^ISUZU MOTORS", "いすゞ"),
+    (r"^ISUZU (MOTORS|NORTH AMERICA)", "いすゞ"),
     (r"^JAGUAR LAND ROVER", "ジャガー・ランドローバー"),
     (r"^RIVIAN", "リヴィアン"),
     (r"^LUCID", "ルーシッド"),
@@ -206,8 +206,8 @@ MAKERS = [
     (r"^DAIHATSU", "ダイハツ"),
     (r"^VINFAST", "ビンファスト"),
     (r"^AMERICAN MOTORS", "アメリカン・モーターズ (AMC)"),
-    # The builders of GM-branded trucks (GM_BRANDED below): Navistar, renamed
-    # International Motors in 2024, and The Shyft Group (Spartan Motors until 2020).
+    # The builders of GM-branded trucks (branded.py): Navistar, renamed International
+    # Motors in 2024, and The Shyft Group (Spartan Motors until 2020).
     (r"^(INTERNATIONAL MOTORS|NAVISTAR)", "ナビスター (インターナショナル)"),
     (r"^(THE SHYFT GROUP|SPARTAN MOTOR)", "シフト・グループ (旧スパルタン)"),
 ]
@@ -237,27 +237,6 @@ MAKES = {
 # Chevrolet car schemas of 2011 and 2012 as well, whose other models (Camaro,
 # Corvette, Cruze, ...) Holden never built.
 GM_LAYOUT_MODELS = {"6G1": {"Caprice Police Vehicle": "シボレー (ホールデン製: カプリス PPV)"}}
-# GM-branded trucks built by other makers under their own WMIs, whose make and
-# model vPIC files by Model patterns of the builder's schemas; the builder is the
-# maker, named from vPIC's Wmi table through MAKERS. (WMIs, first model year, the
-# model's text or None for vPIC's model name, what a VIN of the same codes is 30
-# years earlier where the WMI was in use then, or None.)
-# - Navistar (International Motors from 2024) builds the Chevrolet Silverado
-#   4500HD, 5500HD and 6500HD in Springfield, Ohio: vPIC's "Chevrolet Silverado
-#   Medium Duty" schemas for 1HT/1HV from 2019, models GM515 and GM51P, series
-#   "GM - Chevrolet Silverado Medium Duty". Position 8 is the GVWR class there,
-#   which does not tell the three apart by itself, so the model is the three.
-# - Isuzu (JAL, diesel) and Spartan Motors, The Shyft Group from 2020 (54D,
-#   gasoline, Charlotte, Michigan), the Chevrolet Low Cab Forward trucks from
-#   2016 (vPIC's Isuzu schemas for JAL/54D and Shyft's for 54D, whose Chevrolet
-#   models are keyed on positions 4-8 and 12), and Spartan the gasoline Chevrolet
-#   and GMC W-series of 2009-2010 (vPIC's Spartan/Isuzu schema for 54D).
-GM_MAKE = {"Chevrolet": "シボレー", "GMC": "GMC", "GM": "シボレー"}
-GM_BRANDED = [
-    ("1HT 1HV", 2019, "シルバラード 4500HD-6500HD", "ナビスター車"),
-    ("JAL", 2016, None, "いすゞ車"),
-    ("54D", 2009, None, None),
-]
 # The maker of a make, for a WMI whose vPIC manufacturer is not in MAKERS
 # (e.g. Hyundai-Kia America Technical Center's WMIs).
 MAKER_OF_MAKE = {"ヒュンダイ": "ヒュンダイ", "ジェネシス": "ヒュンダイ", "起亜": "起亜"}

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The display fields of the main form and its rows: for each row its caption
-// label, its value field, the stable English name the command line gives the
-// value (JSON keys) and the place of the row in the copy text. The form model,
-// the window description, the command line's columns, the section table and the
-// decoding all read this one catalogue; it depends on nothing else.
+// The field catalogue: the display fields of the main form and its rows. For
+// each row its caption label, its value field, the decoder's value it shows,
+// the stable English name the command line gives the value (JSON keys) and the
+// place of the row in the copy text; and the command line's own columns. The
+// form model, the window description and the command line all read this one
+// catalogue; of the decoder it knows only the names of its values (rules.h).
+//
+// Defined in: fields.cpp (the tables and the functions here); the copy text's
+// writer is inline here.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <zodavavi/rules.h>
 
 namespace zodavavi {
 
@@ -60,6 +67,8 @@ std::string_view initialText(Field field);
 struct CaptionedField {
     Field caption;
     Field value;
+    // The decoder's value the field shows; none for the VIN itself (EditVIN).
+    std::optional<Value> decoded;
     // The value's name in the command line's JSON output ("vin", "country", ...).
     // Positions 4 to 7 are named after the car layout; for VIN system 2 they hold
     // what the window shows there (GVWR range, brakes and line; series; body type).
@@ -79,17 +88,29 @@ const std::array<CaptionedField, kCopiedLineCount>& copiedRows();
 // The row whose value field this is, or nullptr for a caption or Label_8.
 const CaptionedField* rowOf(Field value);
 
+// The row whose caption label this is, or nullptr for a value field or Label_8.
+const CaptionedField* rowCaptionedBy(Field caption);
+
 // The caption label of a value field's row; the field itself when it is no value field.
 Field captionOf(Field value);
 
+// The row that shows a decoder's value. Every value has one.
+const CaptionedField& rowOf(Value value);
+
+// The command line's columns after the rows' (TSV and CSV headers): the check's
+// result and the message of a VIN that fails it. JSON names them "check" and "message".
+inline constexpr std::string_view kCheckCaption = "CHECK:";
+inline constexpr std::string_view kMessageCaption = "MESSAGE:";
+
 // The copy text: for each row of copiedRows() its caption and its value, each
-// line ended by CR LF (or `lineEnd`). `appendText(out, field)` appends a field's text.
+// line ended by CR LF (or `lineEnd`). `appendText(out, field, row)` appends the
+// text of a field of the row, its caption or its value.
 template <typename AppendText>
 void appendCopyText(std::string& out, AppendText&& appendText, std::string_view lineEnd = "\r\n")
 {
     for (const CaptionedField& row : copiedRows()) {
-        appendText(out, row.caption);
-        appendText(out, row.value);
+        appendText(out, row.caption, row);
+        appendText(out, row.value, row);
         out += lineEnd;
     }
 }

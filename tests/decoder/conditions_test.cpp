@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Main.h"
-#include "fake_host.h"
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 
 using namespace zodavavi;
 
@@ -70,7 +68,7 @@ std::string plantOf(const std::string& file, const std::string& vin = "1G1JS52MX
     const Lookup lookup = Lookup::fromBytes(file);
     const Decoding decoding = decode(lookup, vin);
     EXPECT_TRUE(decoding.checked);
-    return decoding.text(Field::Label_11C).joined();
+    return decoding.text(Value::AssemblyPlant).joined();
 }
 
 } // namespace
@@ -116,8 +114,8 @@ TEST(ConditionalSections, ApplyToEverySectionOfBothVinSystems)
     const Lookup lookup = Lookup::fromBytes("[4_1]\nE=plain a\n[4_2 1=2]\nE=canada b\n[5 10=6]\nK=2006 c\n"
                                             "[VIN_SYSTEM 3=C]\n2=chevrolet truck\n[8B_1 10=6]\nT=LM7\n");
     const Decoding decoding = decode(lookup, "2GCEK13T661195420");
-    EXPECT_EQ(decoding.text(Field::Label_45C).joined(), "plain a\ncanada b\n2006 c");
-    EXPECT_EQ(decoding.text(Field::LabelVinSystem).joined(), "chevrolet truck");
-    EXPECT_EQ(decoding.text(Field::Label_8_1C).joined(), "LM7");
-    EXPECT_EQ(decoding.text(Field::Label_8_2C).joined(), "不明");
+    EXPECT_EQ(decoding.text(Value::CarLine).joined(), "plain a\ncanada b\n2006 c");
+    EXPECT_EQ(decoding.text(Value::VinSystem).joined(), "chevrolet truck");
+    EXPECT_EQ(decoding.text(Value::RpoCode).joined(), "LM7");
+    EXPECT_EQ(decoding.text(Value::Displacement).joined(), "不明");
 }

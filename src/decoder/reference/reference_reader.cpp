@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The reference reader: the profile API over the file's text, and the decoding written plainly on top.
-#include "reference_reader.h"
+#include <zodavavi/reference_reader.h>
 
 #include <new>
 #include <optional>
@@ -135,21 +135,18 @@ ReferenceDecoding referenceDecode(TIniFile& file, std::string_view vin)
     if (!decoding.checked)
         return decoding;
     const VinCharacters characters = vinCharacters(vin);
-    const VinSystem system = vinSystemOf(characters.at[2]);
-    for (const Field field : allFields())
-        decoding.texts[indexOf(field)] = std::string(switchedCaption(field, system).value_or(initialText(field)));
-    decoding.texts[indexOf(Field::EditVIN)] = std::string(vin);
-    std::array<bool, kFieldCount> filled{};
+    decoding.system = vinSystemOf(characters.at[2]);
+    std::array<bool, kValueCount> filled{};
     for (const SectionRule& rule : sectionRules()) {
-        if (!readsIn(rule.readBy, system))
+        if (!readsIn(rule.readBy, decoding.system))
             continue;
-        std::string& text = decoding.texts[indexOf(rule.field)];
-        if (filled[indexOf(rule.field)])
+        std::string& text = decoding.values[indexOf(rule.value)];
+        if (filled[indexOf(rule.value)])
             text += '\n';
-        filled[indexOf(rule.field)] = true;
+        filled[indexOf(rule.value)] = true;
         text += referenceLookUp(file, rule.name, keyOf(rule, characters), vin);
     }
-    std::string& serial = decoding.texts[indexOf(Field::Label_12C)];
+    std::string& serial = decoding.values[indexOf(Value::Serial)];
     for (std::size_t position = 12; position <= kMaxVinLength; ++position)
         serial += characters.at[position - 1];
     return decoding;

@@ -6,8 +6,8 @@
 
 #include <fstream>
 
-#include "decoder.h"
-#include "reference_reader.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/reference_reader.h>
 #include "platform.h"
 #include "temp_dir.h"
 
@@ -107,7 +107,7 @@ TEST(Platform, ExecutablePathNamesThisTest)
     ASSERT_FALSE(path.empty());
     EXPECT_TRUE(path.is_absolute());
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
-    EXPECT_EQ(path.stem(), std::filesystem::path("core_tests"));
+    EXPECT_EQ(path.stem(), std::filesystem::path("base_tests"));
 }
 
 // Japanese folder names: the path stays wide on Windows from the module's name to

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "input_field.h"
+// The input field's rule: what it drops, folds and keeps of any text.
+#include <zodavavi/input_rule.h>
 
 #include <algorithm>
 #include <vector>
@@ -12,14 +13,20 @@ namespace zodavavi {
 
 namespace {
 
-// Blanks, tabs and line breaks: the characters Unicode calls white space.
+// Blanks, tabs and line breaks (the characters Unicode calls white space), and
+// the hyphens and dashes written between a VIN's groups.
 constexpr bool isDropped(char32_t c)
 {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    const bool space = (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+                       (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+                       c == 0x3000;
+    const bool hyphen = c == U'-' || (c >= 0x2010 && c <= 0x2015) || c == 0x2212 || c == 0xFF0D;
+    return space || hyphen;
 }
 
-constexpr bool isDropped(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// The same for ASCII, byte by byte.
+constexpr bool isDropped(char c) { return isDropped(static_cast<char32_t>(static_cast<unsigned char>(c))); }
+static_assert(!isDropped(U'ー') && !isDropped('_') && isDropped('-') && isDropped('\r'));
 
 // Full-width digits and Latin letters as their ASCII forms; any other character as it is.
 constexpr char32_t asciiFormOf(char32_t c)
@@ -56,30 +63,30 @@ std::string applyInputRule(std::string_view text, std::size_t& cursor)
 
 } // namespace
 
-std::optional<std::string_view> normalizeAsciiVinInput(std::string_view text, std::array<char, kMaxVinLength>& buffer)
+std::string_view VinInput::take(std::string_view input)
 {
-    if (text.size() > kMaxVinLength || !isAscii(text))
-        return std::nullopt;
-    std::size_t size = 0;
-    for (const char c : text) {
-        if (!isDropped(c))
-            buffer[size++] = asciiUpper(c);
+    if (input.size() <= kMaxVinLength && isAscii(input)) {
+        // The usual input: one byte a character, and no more than the field holds.
+        std::size_t size = 0;
+        for (const char c : input) {
+            if (!isDropped(c))
+                m_buffer[size++] = asciiUpper(c);
+        }
+        return std::string_view(m_buffer.data(), size);
     }
-    return std::string_view(buffer.data(), size);
+    std::size_t cursor = 0;
+    m_other = applyInputRule(input, cursor);
+    std::size_t end = 0;
+    for (std::size_t count = 0; end < m_other.size() && count < kMaxVinLength; ++count)
+        decodeUtf8(m_other, end);
+    m_other.resize(end);
+    return m_other;
 }
 
 std::string normalizeVinInput(std::string_view text)
 {
-    std::array<char, kMaxVinLength> buffer;
-    if (const std::optional<std::string_view> ascii = normalizeAsciiVinInput(text, buffer))
-        return std::string(*ascii);
-    std::size_t cursor = 0;
-    std::string result = applyInputRule(text, cursor);
-    std::size_t end = 0;
-    for (std::size_t count = 0; end < result.size() && count < kMaxVinLength; ++count)
-        decodeUtf8(result, end);
-    result.resize(end);
-    return result;
+    VinInput input;
+    return std::string(input.take(text));
 }
 
 std::optional<InputEdit> fitInputEdit(std::string_view before, std::string_view after, std::size_t cursor)

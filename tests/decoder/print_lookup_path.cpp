@@ -2,7 +2,7 @@
 // Prints the lookup file the running executable would read, for the locating test.
 #include <iostream>
 
-#include "decoder.h"
+#include <zodavavi/decoder.h>
 
 int main()
 {

@@ -12,9 +12,10 @@
 #include <unistd.h>
 #endif
 
-#include "decoder.h"
-#include "reference_reader.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/reference_reader.h>
 #include "temp_dir.h"
+#include "utf8.h"
 
 using namespace zodavavi;
 
@@ -314,3 +315,57 @@ TEST(TIniFile, UnreadableFileAnswersTheDefault)
     EXPECT_EQ(TIniFile(path).ReadString("1", "G", kDefault), kDefault);
 }
 #endif
+
+// Where each value came from, as the explainer tells it: the section and key as
+// the file writes them and the line of the text read, whatever the file's
+// encoding and line ends; the decoding itself is decode()'s.
+TEST(LookUpExplainer, NamesTheLineOfEachValueInEveryEncoding)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+    };
+    // "[11]" / "8=plain" / "[11 10=w]" / " 8 = 工場 ", after a note line.
+    const std::string utf8 = "; note\r\n[11]\n8=plain\r[11 10=w]\n 8 = 工場 \n";
+    std::string utf16 = "\xFF\xFE";
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = decodeUtf8(utf8, pos);
+        utf16 += static_cast<char>(c & 0xFF);
+        utf16 += static_cast<char>(c >> 8);
+    }
+    const Case cases[] = {
+        {"UTF-8", utf8},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-16LE", utf16},
+        {"code page 932", "; note\r\n[11]\n8=plain\r[11 10=w]\n 8 = \x8D\x48\x8F\xEA \n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Lookup lookup = Lookup::fromBytes(c.file);
+        const LookUpExplainer explainer(lookup);
+        std::vector<LookUp> lookUps;
+        const Decoding decoding = explainer.explain("1G1JS52MXW8904713", lookUps);
+        ASSERT_TRUE(decoding.checked);
+        EXPECT_EQ(decoding.text(Value::AssemblyPlant).joined(), decode(lookup, "1G1JS52MXW8904713").text(Value::AssemblyPlant).joined());
+        ASSERT_EQ(lookUps.size(), 15u); // 14 look-ups of the car layout and the serial
+        const LookUp& plant = lookUps[13];
+        EXPECT_EQ(plant.value, Value::AssemblyPlant);
+        EXPECT_EQ(plant.text, "工場");
+        EXPECT_EQ(plant.section, "11 10=w");
+        EXPECT_EQ(plant.key, "8");
+        EXPECT_EQ(plant.line, std::optional<std::size_t>(5));
+        const LookUp& country = lookUps[0];
+        EXPECT_EQ(country.value, Value::Country);
+        EXPECT_EQ(country.text, kFallbackText);
+        EXPECT_EQ(country.section, "1") << "what it looked for";
+        EXPECT_EQ(country.key, "1");
+        EXPECT_EQ(country.line, std::nullopt);
+        EXPECT_EQ(lookUps.back().value, Value::Serial);
+        EXPECT_EQ(lookUps.back().text, "904713");
+        EXPECT_TRUE(lookUps.back().section.empty() && !lookUps.back().line);
+    }
+    std::vector<LookUp> none;
+    const Lookup empty;
+    EXPECT_FALSE(LookUpExplainer(empty).explain("1G1JS52M0W8904713", none).checked);
+    EXPECT_TRUE(none.empty()) << "nothing for a VIN that fails the check";
+}

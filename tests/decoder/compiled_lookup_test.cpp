@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "decoder.h"
-#include "reference_reader.h"
+#include <zodavavi/decoder.h>
+#include <zodavavi/reference_reader.h>
 
 using namespace zodavavi;
 
 namespace {
 
-// Every field of both decodings alike; the first that differs as the failure.
+// Every value of both decodings alike; the first that differs as the failure.
 void expectSameDecoding(const std::string& file, const std::string& vin)
 {
     const Lookup lookup = Lookup::fromBytes(file);
@@ -30,9 +30,10 @@ void expectSameDecoding(const std::string& file, const std::string& vin)
     ASSERT_EQ(decoding.checked, expected.checked) << vin;
     if (!expected.checked)
         return;
-    for (const Field field : allFields())
-        ASSERT_EQ(decoding.text(field).joined(), expected.texts[indexOf(field)])
-            << fieldName(field) << " for " << vin << " in\n" << file;
+    ASSERT_EQ(decoding.system, expected.system) << vin;
+    for (const Value value : kValues)
+        ASSERT_EQ(decoding.text(value).joined(), expected.values[indexOf(value)])
+            << "value " << indexOf(value) << " for " << vin << " in\n" << file;
 }
 
 // A VIN of these eight characters, the right check character and these eight;
@@ -121,6 +122,6 @@ TEST(CompiledLookup, DecodesLikeTheReferenceInCodePage932)
         expectSameDecoding(file, vin);
     const Lookup lookup = Lookup::fromBytes(file);
     const Decoding decoding = decode(lookup, wide);
-    EXPECT_EQ(decoding.text(Field::LabelCountry).joined(), "全角");
-    EXPECT_EQ(decoding.text(Field::Label_11C).joined(), "工場");
+    EXPECT_EQ(decoding.text(Value::Country).joined(), "全角");
+    EXPECT_EQ(decoding.text(Value::AssemblyPlant).joined(), "工場");
 }

@@ -1,76 +1,16 @@
 // SPDX-License-Identifier: MIT
+// The input field's rule: what the field keeps of any text, and of an edit.
 #include <gtest/gtest.h>
 
-#include "decoder.h"
-#include "input_field.h"
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <zodavavi/input_rule.h>
+
 #include "input_rule_cases.h"
-#include "utf8.h"
 
 using namespace zodavavi;
-
-namespace {
-
-constexpr std::string_view kSample = "1G1JS52MXW8904713";
-
-// The sample with one character replaced.
-std::string withCharacter(std::size_t position, char c)
-{
-    std::string vin(kSample);
-    vin[position - 1] = c;
-    return vin;
-}
-
-} // namespace
-
-TEST(CheckCharacter, SampleVinSumsTo373AndExpectsX)
-{
-    // 373 = 33 * 11 + 10: remainder ten is written "X".
-    EXPECT_EQ(expectedCheckCharacter(kSample), 'X');
-}
-
-TEST(CheckCharacter, CheckPositionDoesNotWeighItself)
-{
-    EXPECT_EQ(expectedCheckCharacter(withCharacter(9, '0')), 'X');
-    EXPECT_EQ(expectedCheckCharacter(withCharacter(9, 'Z')), 'X');
-}
-
-TEST(CheckCharacter, SumThatIsAMultipleOfElevenNeedsZero)
-{
-    // "5" at position 16 (weight 3) adds 12 to the sample's 373: 385 = 35 * 11.
-    EXPECT_EQ(expectedCheckCharacter(withCharacter(16, '5')), '0');
-    EXPECT_EQ(expectedCheckCharacter("00000000000000000"), '0');
-}
-
-TEST(CheckCharacter, LetterTableAndItsOneDeparture)
-{
-    struct Case {
-        std::size_t position;
-        char replacement;
-        char expected;
-    };
-    // The sample's "W" at position 10 counts 6; its "1" at position 1 counts 1.
-    const Case cases[] = {
-        {10, '6', 'X'}, // "W" counts 6
-        {10, 'F', 'X'}, // so does "F"
-        {10, 'O', 'X'}, // and "O", which the VIN standard leaves out
-        {1, 'I', '2'},  // "I" counts 0 where "1" counted 1: 373 - 8 = 365 ≡ 2
-        {1, 'Q', '2'},  // "Q" counts 0
-        {1, 'a', '2'},  // lower case is outside the table
-        {1, '-', '2'},  // so is punctuation
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(1, c.replacement) + " at " + std::to_string(c.position));
-        EXPECT_EQ(expectedCheckCharacter(withCharacter(c.position, c.replacement)), c.expected);
-    }
-}
-
-TEST(CheckCharacter, CountsCharactersNotBytes)
-{
-    // A double-byte character counts 0 and takes one position, not three.
-    EXPECT_EQ(expectedCheckCharacter("あG1JS52MXW8904713"), '2');
-    EXPECT_EQ(expectedCheckCharacter(kSample.substr(0, 16)), '\0');
-    EXPECT_EQ(expectedCheckCharacter(""), '\0');
-}
 
 TEST(VinInput, UpperCasesAndKeepsSeventeenCharacters)
 {
@@ -127,6 +67,10 @@ TEST(VinInput, EditsKeepOnlyWhatFits)
         {"a blank typed into a full field", full, full.substr(0, 5) + " " + full.substr(5), 6, InputEdit{full, 5}},
         {"a paste with a line break, cursor after it", "AB", "A12\r\n3B", 6, InputEdit{"A123B", 4}},
         {"a full-width paste into a full field's selection", full, "1G1JS５２MXW8904713", 7, InputEdit{full, 7}},
+        {"a hyphenated paste over the whole selected VIN", full, "1GNSK-PKD4P-R477782", 19,
+         InputEdit{"1GNSKPKD4PR477782", 17}},
+        {"a hyphenated paste over part of a selection", full, "1G1JS5-2MXW-89047-13", 20, InputEdit{full, 17}},
+        {"a hyphen typed is dropped, the cursor stays", "1GNSK", "1GNSK-", 6, InputEdit{"1GNSK", 5}},
         {"cursor past the end is held at it", "", "ab", 5, InputEdit{"AB", 2}},
     };
     for (const Case& c : cases) {
@@ -138,12 +82,4 @@ TEST(VinInput, EditsKeepOnlyWhatFits)
             EXPECT_EQ(kept->cursor, c.expected->cursor);
         }
     }
-}
-
-TEST(VinSystem, ThirdCharacterSelectsTheLayout)
-{
-    for (std::string_view car : {"1", "2", "3", "4", "5", "6", "7", "8"})
-        EXPECT_EQ(vinSystemOf(car), VinSystem::Car) << car;
-    for (std::string_view truck : {"9", "0", "C", "T", "a", "あ", ""})
-        EXPECT_EQ(vinSystemOf(truck), VinSystem::Truck) << truck;
 }

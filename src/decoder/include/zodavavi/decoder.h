@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The decoder's face: a lookup file loaded from bytes or a path, and the decoding
-// of a VIN through it. Everything else of the library (the lookup file's lines,
-// the index of its sections, the compiled table and its packing) is private to it.
+// The decoder's face: a lookup file loaded from bytes or a path, the decoding
+// of a VIN through it, and where each of its values came from. Everything else
+// of the library (the lookup file's lines, the index of its sections, the
+// compiled table and its packing) is private to it.
 //
 //     const Lookup lookup = Lookup::fromFile(locateLookupFile());
 //     const Decoding decoding = decode(lookup, "1G1JS52MXW8904713");
 //     if (decoding.checked)
-//         use(decoding.text(Field::LabelCountry).joined());
+//         use(decoding.text(Value::Country).joined());
 //
-// The rules the decoding is made of (the VIN, the section table, conditional
-// sections, the limits of a look-up) are in rules.h, the field catalogue it
-// fills in fields.h; this header brings both.
+// The rules the decoding is made of (the VIN, the section table, the values,
+// conditional sections, the limits of a look-up) are in rules.h, which this
+// header brings. What a window makes of the values (its fields, captions and
+// copy text) is none of the decoder's: that is the field catalogue's (fields.h).
+//
+// Defined in: lookup.cpp (where the lookup file is, Lookup's loading and its
+// questions), lookup_lines.cpp (Lookup::scanLines), decode.cpp (decode(),
+// ValueText, LookUpExplainer).
 #pragma once
 
 #include <array>
@@ -24,8 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi {
 
@@ -94,6 +99,7 @@ public:
 
 private:
     friend Decoding decode(const Lookup& lookup, std::string_view vin);
+    friend class LookUpExplainer;
     struct Loaded;
     std::unique_ptr<const Loaded> m_loaded;
 };
@@ -101,11 +107,11 @@ private:
 // ---------------------------------------------------------------------------
 // The decoding
 
-// A field's text as a decoding gives it: one line, or the lines of the sections
-// that fill one field (VIN system 2's GVWR range, brakes and line), joined by LF.
+// A value's text as a decoding gives it: one line, or the lines of the sections
+// that give one value (VIN system 2's GVWR range, brakes and line), joined by LF.
 // The lines are views into the lookup's values, the VIN text or constants.
-struct FieldText {
-    static constexpr std::size_t kMaxLines = kMaxFieldLines;
+struct ValueText {
+    static constexpr std::size_t kMaxLines = kMaxValueLines;
     std::array<std::string_view, kMaxLines> lines{};
     std::uint8_t count = 0;
     // Bit i set when line i needsNoEscaping() (utf8.h), found once when the
@@ -128,21 +134,19 @@ struct FieldText {
     }
 };
 
-// What a decoding of one VIN gives: the check's result and, when it passed, the
-// text every field shows after the decoding (the VIN itself, the fixed captions,
-// the switched captions, every value from the lookup file with kFallbackText for
-// what it lacks, and the serial, characters 12 to 17). Holds views into the VIN
-// text and the lookup: valid while both live unchanged.
+// What a decoding of one VIN gives: the check's result and, when it passed, its
+// VIN system, the text of every value (from the lookup file, with kFallbackText
+// for what it lacks; the serial from the VIN itself) and the captions the VIN
+// system switches. Holds views into the VIN text and the lookup: valid while
+// both live unchanged.
 struct Decoding {
     bool checked = false; // the check character is right; nothing else is filled when not
     VinSystem system = VinSystem::Car;
-    std::array<FieldText, kFieldCount> texts{};
+    std::array<ValueText, kValueCount> values{};
 
-    const FieldText& text(Field field) const { return texts[indexOf(field)]; }
-
-    // The fields a decoding writes, in the order it writes them: every value field
-    // read from the lookup file with its switched caption before it, then the serial.
-    static const std::vector<Field>& writtenFields();
+    const ValueText& text(Value value) const { return values[indexOf(value)]; }
+    // The caption the VIN system gives the value, for those whose caption it switches.
+    std::optional<std::string_view> caption(Value value) const { return switchedCaption(value, system); }
 };
 
 // Decodes a VIN text (upper case, as the input field holds it) through a lookup
@@ -151,5 +155,43 @@ struct Decoding {
 Decoding decode(const Lookup& lookup, std::string_view vin);
 // The decoding's texts live in the lookup: a lookup that ends with the statement cannot give them.
 Decoding decode(Lookup&& lookup, std::string_view vin) = delete;
+
+// ---------------------------------------------------------------------------
+// Where the values came from
+
+// One look-up of a decoding, or its serial: the value it gave and the line of
+// the file that gave it. Texts in UTF-8.
+struct LookUp {
+    Value value;
+    std::string_view text;   // what the look-up gave: a view into the lookup, or kFallbackText
+    std::string section;     // the section as the file writes it (conditions too), without brackets;
+                             // the section looked for when nothing was found; empty for the serial
+    std::string key;         // the key as the file writes it; the key looked for when nothing was
+                             // found; empty for the serial
+    std::optional<std::size_t> line; // from 1, in the file read; nullopt when nothing was found, and for the serial
+};
+
+// Tells where each value of a decoding came from. Made only when asked for: it
+// compiles the lookup's text once more into a table that keeps beside each
+// value where it came from, by the same code as the lookup's own table, and
+// counts the file's lines. decode() and the lookup's table keep nothing of it.
+// Holds a view of the lookup, which must outlive it.
+class LookUpExplainer {
+public:
+    explicit LookUpExplainer(const Lookup& lookup);
+    LookUpExplainer(LookUpExplainer&&) noexcept;
+    ~LookUpExplainer();
+
+    // The decoding of the VIN, as decode() gives it, and in `lookUps` one entry
+    // for every look-up in the order the decoding makes them, then the serial.
+    // Nothing is added for a VIN that fails the check.
+    Decoding explain(std::string_view vin, std::vector<LookUp>& lookUps) const;
+
+private:
+    const Lookup& m_lookup;
+    struct Table;
+    std::unique_ptr<const Table> m_table;  // the table with the values' origins
+    std::vector<std::size_t> m_lineStarts; // the byte offset in the text of each line's start
+};
 
 } // namespace zodavavi

@@ -5,6 +5,9 @@
 // shares no code with the compiled table that decode() answers from, so the
 // tests and the fuzzers hold the one against the other. Not for the hot path:
 // every look-up searches the file's text.
+//
+// Defined in: reference_reader.cpp. A library of its own (zodavavi_reference),
+// which only the tests and the fuzzers link.
 #pragma once
 
 #include <array>
@@ -14,8 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
-#include "rules.h"
+#include <zodavavi/rules.h>
 
 namespace zodavavi {
 
@@ -71,10 +73,13 @@ private:
 std::string referenceLookUp(TIniFile& file, std::string_view section, std::string_view key, std::string_view vin);
 
 // What decode() gives, by the reference reader: the check's result and, when it
-// passed, every field's text, with the lines of a field joined by LF.
+// passed, the VIN system and every value's text, with the lines of a value
+// joined by LF. The switched captions are the section table's alone
+// (switchedCaption): the reader has nothing to say of them.
 struct ReferenceDecoding {
     bool checked = false;
-    std::array<std::string, kFieldCount> texts{};
+    VinSystem system = VinSystem::Car;
+    std::array<std::string, kValueCount> values{};
 };
 ReferenceDecoding referenceDecode(TIniFile& file, std::string_view vin);
 

@@ -2,10 +2,15 @@
 // The rules a decoding is made of, in the words of the program: the VIN's
 // alphabet, its check character and VIN system, the table of the sections a
 // decoding reads with the keys a VIN gives them and the keys a VIN can give,
-// the conditions a section's name may carry, and the limits of a look-up. The
-// decoder (decoder.h) and the reference reader (reference_reader.h) are built on
-// them; the checker, the command line's --sections, the tests and the generators
-// of lookup files speak of them in the same words.
+// the values a decoding gives, the conditions a section's name may carry, and
+// the limits of a look-up. The decoder (decoder.h) and the reference reader
+// (reference_reader.h) are built on them; the checker, the command line's
+// --sections, the tests and the generators of lookup files speak of them in the
+// same words.
+//
+// Defined in: vin.cpp (the VIN's characters, its check, its VIN system),
+// section_table.cpp (the section table, keys, key faults, switched captions),
+// conditions.cpp (conditional section names); the rest is inline here.
 #pragma once
 
 #include <array>
@@ -16,7 +21,6 @@
 #include <string_view>
 #include <vector>
 
-#include "fields.h"
 
 namespace zodavavi {
 
@@ -55,6 +59,43 @@ constexpr bool selectsCarSystem(char thirdCharacter) { return thirdCharacter >= 
 VinSystem vinSystemOf(std::string_view thirdCharacter);
 
 // ---------------------------------------------------------------------------
+// The values a decoding gives
+
+// Every value a decoding gives besides the check, in the order it gives them:
+// the value of each VIN position the section table reads, then the serial
+// (characters 12 to 17). Positions 4 to 7 are named after the car layout; in
+// VIN system 2 they hold the GVWR range, brakes and line (three lines), the
+// series and the body type.
+enum class Value : std::uint8_t {
+    Country,
+    Manufacturer,
+    Make,
+    VinSystem,
+    CarLine,
+    BodyStyle,
+    Restraint,
+    RpoCode,
+    Displacement,
+    Cylinders,
+    FuelSystem,
+    ProductIn,
+    ModelYear,
+    AssemblyPlant,
+    Serial,
+};
+inline constexpr std::size_t kValueCount = static_cast<std::size_t>(Value::Serial) + 1;
+
+constexpr std::size_t indexOf(Value value) { return static_cast<std::size_t>(value); }
+
+// Every value, in the order a decoding gives them.
+inline constexpr std::array<Value, kValueCount> kValues = [] {
+    std::array<Value, kValueCount> values{};
+    for (std::size_t i = 0; i < kValueCount; ++i)
+        values[i] = static_cast<Value>(i);
+    return values;
+}();
+
+// ---------------------------------------------------------------------------
 // The sections a decoding reads
 
 // Which VIN system reads a section.
@@ -77,9 +118,9 @@ struct SectionRule {
     int firstPosition = 0;
     int keyLength = 1;
     ReadBy readBy = ReadBy::Both;
-    // The value field it fills. Sections of one VIN system that fill the same field
+    // The value it gives. Sections of one VIN system that give the same value
     // give one line each, joined by LF in the order of this table.
-    Field field = Field::LabelCountry;
+    Value value = Value::Country;
     Layout layout = Layout::Any;
 
     bool keyedBySystem() const { return firstPosition == 0; }
@@ -87,11 +128,11 @@ struct SectionRule {
 
 inline constexpr std::size_t kSectionCount = 24;
 
-// The most sections one VIN system reads for one field (VIN system 2's GVWR
-// range, brakes and line): the lines a field's text can have.
-inline constexpr std::size_t kMaxFieldLines = 3;
+// The most sections one VIN system reads for one value (VIN system 2's GVWR
+// range, brakes and line): the lines a value's text can have.
+inline constexpr std::size_t kMaxValueLines = 3;
 
-// Every section the program reads, in the order a decoding fills the fields.
+// Every section the program reads, in the order a decoding gives the values.
 const std::array<SectionRule, kSectionCount>& sectionRules();
 
 // The rule of a section name (without conditions), comparing without regard to
@@ -103,9 +144,9 @@ const SectionRule* sectionRuleNamed(std::string_view name);
 // where the VIN ends before them). A view into the VIN's text or a constant.
 std::string_view keyOf(const SectionRule& rule, const VinCharacters& vin);
 
-// The caption a VIN system gives a caption label the decoding switches, or
-// nullopt for a caption that never changes.
-std::optional<std::string_view> switchedCaption(Field caption, VinSystem system);
+// The caption a VIN system gives a value whose caption the decoding switches
+// (CarLine, BodyStyle, Restraint), or nullopt for a value whose caption never changes.
+std::optional<std::string_view> switchedCaption(Value value, VinSystem system);
 
 // The characters a VIN holds at a key position, by the VIN standard: digits and
 // the letters other than I, O and Q; position 10 (the model year) never U, Z or 0.
