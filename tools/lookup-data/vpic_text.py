@@ -2,9 +2,12 @@
 """The one translation of vPIC's facts into Japanese, for both layouts.
 
 - words(): vPIC's series and trim names, through the one word table (tables/words.py);
-- the engine: for the car layout one pattern group's five texts at once
-  (car_engine_texts: RPO code, displacement, cylinders, fuel system, maker), for the
-  truck layout one text per section from a decoded VIN (rpo_text ... maker_text);
+- the engine: engine_facts() reads what vPIC's elements say of it once for both
+  layouts (the words of ENGINE_WORDS, the fuel types, the Turbo flag; NARROWER names
+  where a layout's texts were made from fewer words); the car layout writes one
+  pattern group's five texts at once (car_engine_texts: RPO code, displacement,
+  cylinders, fuel system, maker), the truck layout one text per section from a decoded
+  VIN (rpo_text ... maker_text);
 - the body (car_body_text, truck_body_text), the restraint system (car_restraint_text,
   truck_restraint_text), GVWR and brakes;
 - the drive that vPIC's series, trim and model names or an electric drive unit name;
@@ -13,6 +16,7 @@
 The texts of vPIC's values are in tables/vpic_values.py. Python 3 standard library only.
 """
 import re
+import types
 
 from tables.trucks import (COACH_MODELS, FOUR_WD_EVS, LETTER_CAR_BODIES, PICKUP_MODELS, SUT_MODELS, SUV_MODELS,
                            VAN_MODELS)
@@ -63,6 +67,89 @@ def words(text):
 
 
 # ---------------------------------------------------------------------------------------
+# The engine: what vPIC's elements say, read once for both layouts
+
+
+def rpo_of(model):
+    """GM's RPO engine code (L and two characters) in vPIC's Engine Model, or None."""
+    for word in re.findall(r'[A-Z0-9]+', model.upper()):
+        if re.fullmatch(r'L[A-Z0-9]{2}', word):
+            return word
+    return None
+
+
+# The elements whose words describe an engine, as each layout reads them: the car layout
+# its code's Engine Model and Other Engine Info (cars_2010.py adds those of the same
+# engine's other filings), the truck layout Other Engine Info alone.
+DESCRIBED_BY = {"car": ("Engine Model", "Other Engine Info"), "truck": ("Other Engine Info",)}
+# The words of the engine's description that name each fact, one reading for both layouts.
+ENGINE_WORDS = {
+    "common_rail": r"CRI",
+    "direct": r"\bS?I?DI\b|DIRECT INJ",
+    "port": r"\bPFI|MFI|SFI\b",
+    "turbo": r"TURBO|VGT",
+    "twin_turbo": r"TWIN TURBO|\bTT\b",
+    "supercharged": r"\bSC\b|SUPERCHARG",
+    "variable_valves": r"VVT|VARIABLE VALVE",
+    "cylinder_deactivation": r"AFM|\bDFM\b|ACTIVE FUEL|CYLINDER DEACTIVATION",
+    "hybrid": r"HYBRID|\bHEV\b|E-FLEX",
+    "e85": r"E85",
+}
+# Where a layout's texts were made from fewer of those words (None: the fact is not read
+# from the words at all). Reading the full words would change values of both layouts:
+# the truck layout's fuel system leaves out a "Direct Injection", "Variable Valve" or
+# "Cylinder Deactivation" that Other Engine Info names, the car layout's a "VGT"
+# turbocharger, a "DFM" or "Active Fuel" management and an "E85" in a filing's words
+# where its fuel types name no ethanol.
+NARROWER = {
+    ("truck", "direct"): r"\b(?:SIDI|DI)\b",
+    ("truck", "variable_valves"): r"VVT",
+    ("truck", "cylinder_deactivation"): r"\b(?:AFM|DFM)\b|ACTIVE FUEL",
+    ("car", "cylinder_deactivation"): r"AFM|CYLINDER DEACTIVATION",
+    ("car", "turbo"): r"TURBO",
+    ("car", "e85"): None,
+}
+
+
+def engine_facts(elements, layout):
+    """What an engine's vPIC elements ({element: value}) say of it, read once for both
+    layouts ("car" or "truck", which read DESCRIBED_BY and NARROWER): the words of its
+    description (ENGINE_WORDS), its fuel types and its Turbo flag. Each layout writes the
+    facts in its own fields' words (car_engine_texts; rpo_text to maker_text)."""
+    model = elements.get("Engine Model", "")
+    described = " ".join(elements.get(e, "") for e in DESCRIBED_BY[layout]).upper()
+    primary = elements.get("Fuel Type - Primary", "")
+    secondary = elements.get("Fuel Type - Secondary", "")
+    fuels = f"{primary} {secondary}".upper()
+    litres = elements.get("Displacement (L)")
+    rpo = rpo_of(model)
+
+    def named(fact):
+        rx = NARROWER.get((layout, fact), ENGINE_WORDS[fact])
+        return rx is not None and re.search(rx, described) is not None
+
+    # GM engines vPIC files with Turbo "Yes" though GM's RPO list gives them no turbocharger
+    # (NATURALLY_ASPIRATED): their code and size win over that flag.
+    filed_turbo = elements.get("Turbo") == "Yes" and not (
+        litres and (rpo, "%.1f" % float(litres)) in NATURALLY_ASPIRATED)
+    # GM's belt alternator-starter hybrids (BAS, eAssist: LAT, L8B, LUK), which vPIC files
+    # as petrol engines in some schemas (the 2017-2018 L8B "BAS 3").
+    bas = (re.search(r"\bBAS\b|EASSIST", f"{model} {elements.get('Other Engine Info', '')}".upper()) is not None
+           or re.match(r"(LAT|L8B|LUK)\b", model.upper()) is not None)
+    return types.SimpleNamespace(
+        rpo=rpo, bas=bas, common_rail=named("common_rail"), direct=named("direct"), port=named("port"),
+        # a size written "2.0T" in the engine's name is a turbo too
+        turbo=filed_turbo or named("turbo") or named("twin_turbo") or re.search(r"\d\.\dT\b", model.upper()) is not None,
+        twin_turbo=named("twin_turbo"), supercharged=named("supercharged"),
+        variable_valves=named("variable_valves"), cylinder_deactivation=named("cylinder_deactivation"),
+        # a second fuel of electricity, or the engine named a hybrid (GM's two-mode hybrids)
+        hybrid=secondary == "Electric" or named("hybrid"),
+        e100="E100" in fuels,  # GM's engines for Brazil and Mexico ("E100 MAX")
+        e85=re.search(r"E85|FLEX|ETHANOL", fuels) is not None or named("e85"),
+    )
+
+
+# ---------------------------------------------------------------------------------------
 # The car layout (cars_2010.py)
 
 
@@ -99,13 +186,12 @@ FUEL_WIDTH = 240  # Label_8_4C is 249 px wide
 def car_engine_texts(group):
     """The five engine texts of one engine pattern's elements, or None."""
     model = group.get('Engine Model', '')
-    info = ' '.join([model, group.get('Other Engine Info', '')])
-    up = info.upper()
+    facts = engine_facts(group, 'car')
     primary = group.get('Fuel Type - Primary', '')
     secondary = group.get('Fuel Type - Secondary', '')
     litres = group.get('Displacement (L)')
     cylinders = group.get('Engine Number of Cylinders')
-    rpo = rpo_of(model)
+    rpo = facts.rpo
     drive = re.findall(r'\b(X[0-9A-Z]{2}) \+ (E[0-9A-Z]{2})\b', model.upper())
     no_engine = re.match(r'^EN[0O]\b', model.upper()) is not None
     battery = group.get('Battery Type', '')
@@ -123,7 +209,7 @@ def car_engine_texts(group):
         return None
     size = '%.1f' % float(litres)
     shown = size + 'L'
-    if size in CUBIC_INCHES and cylinders in ('6', '8') and not re.search(r'TWIN TURBO|\bTT\b', up):
+    if size in CUBIC_INCHES and cylinders in ('6', '8') and not facts.twin_turbo:
         shown += ' (%d)' % CUBIC_INCHES[size]
     config = group.get('Engine Configuration', '')
     if cylinders:
@@ -132,38 +218,35 @@ def car_engine_texts(group):
         cyl = letter + cylinders
     else:
         cyl = None
-    hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric' or secondary == 'Electric'
-    bas = re.search(r'\bBAS\b', up) is not None
-    if primary == 'Diesel' or 'CRI' in up:
+    hybrid = facts.hybrid or primary == 'Electric'
+    if primary == 'Diesel' or facts.common_rail:
         inj = 'ディーゼル'  # a diesel first of all, however it injects
-    elif re.search(r'\bS?I?DI\b|DIRECT INJ', up):
+    elif facts.direct:
         inj = '直噴'
-    elif re.search(r'\bMFI\b|\bPFI\b|\bSFI\b', up):
-        inj = 'MFI '
+    elif facts.port:
+        inj = 'MFI'
     else:
         inj = ''
-    turbo = group.get('Turbo') == 'Yes' and (rpo, '%.1f' % float(litres)) not in NATURALLY_ASPIRATED
-    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and not turbo else inj
-    if re.search(r'TWIN TURBO|\bTT\b', up):
-        inj += 'ツインターボ'
-    elif turbo or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
-        inj += 'ターボ'
+    if facts.twin_turbo:
+        inj += ' ツインターボ' if inj == 'MFI' else 'ツインターボ'
+    elif facts.turbo:
+        inj += ' ターボ' if inj == 'MFI' else 'ターボ'
     extras = []
-    if re.search(r'\bSC\b|SUPERCHARG', up):
+    if facts.supercharged:
         extras.append('スーパーチャージャー')
-    if 'VVT' in up or 'VARIABLE VALVE' in up:
+    if facts.variable_valves:
         extras.append('可変バルブ')
-    if 'AFM' in up or 'CYLINDER DEACTIVATION' in up:
+    if facts.cylinder_deactivation:
         extras.append('気筒休止')
-    if 'E100' in primary + secondary:
-        extras.append('E100 対応')  # GM's engines for Brazil and Mexico ("E100 MAX")
-    elif 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
+    if facts.e100:
+        extras.append('E100 対応')
+    elif facts.e85:
         extras.append('E85 対応')
     if 'Natural Gas' in primary + secondary:
         extras.append('CNG 併用')
     if primary == 'Electric':
         kind = 'PHEV (充電式ハイブリッド)'
-    elif bas:
+    elif facts.bas:
         kind = 'BAS ハイブリッド'
     elif hybrid:
         kind = 'ハイブリッド'
@@ -185,13 +268,6 @@ def car_engine_texts(group):
     if hybrid:
         shown += ' + 電気モーター'
     return (rpo, shown, cyl, fuel or None, origin)
-
-
-def rpo_of(model):
-    for word in re.findall(r'[A-Z0-9]+', model.upper()):
-        if re.fullmatch(r'L[A-Z0-9]{2}', word):
-            return word
-    return None
 
 
 # ---------------------------------------------------------------------------------------
@@ -388,23 +464,22 @@ def fuel_text(decoded, line):
         return "電気 (リチウムイオン電池)" if "Li" in battery else "電気 (電池)"
     fuel = decoded.get("Fuel Type - Primary", "")
     second = decoded.get("Fuel Type - Secondary", "")
-    info = decoded.get("Other Engine Info", "").upper()
     if not fuel:
         return None
     if plug_in(decoded):
         return "PHEV (充電式ハイブリッド)"
+    facts = engine_facts(decoded, "truck")
     words = []
     if fuel == "Diesel":
         words.append("ディーゼル")
-        if "CRI" in info or "DI" in re.findall(r"\b[A-Z]+\b", info):
+        if facts.common_rail or facts.direct:
             words.append("直噴")
-    else:
-        if re.search(r"\b(SIDI|DI)\b", info):
-            words.append("直噴")
-        elif re.search(r"\bPFI|MFI|SFI\b", info):
-            words.append("SFI")
-        elif fuel == "Gasoline":
-            words.append("ガソリン")
+    elif facts.direct:
+        words.append("直噴")
+    elif facts.port:
+        words.append("SFI")
+    elif fuel == "Gasoline":
+        words.append("ガソリン")
     extra = []
     cng, lpg = ("Compressed Natural Gas (CNG)", "Natural Gas"), "Liquefied Petroleum Gas (propane or LPG)"
     gas_ready = (decoded.get("Engine Model", "").upper().startswith("LC8")
@@ -420,24 +495,20 @@ def fuel_text(decoded, line):
         words.append("LPG")
     if not words:
         words.append("ガソリン")  # flexible fuel or ethanol: a petrol engine that takes E85
-    if decoded.get("Turbo") == "Yes" or "TURBO" in info or "VGT" in info:
+    if facts.turbo:
         words.append("ターボ")
-    if "E100" in (fuel + second).upper():
-        extra.append("E100 対応")  # GM's engines for Brazil and Mexico ("E100 MAX")
-    elif "E85" in (fuel + second).upper() or "FLEX" in (fuel + second).upper() or "E85" in info:
+    if facts.e100:
+        extra.append("E100 対応")
+    elif facts.e85:
         extra.append("E85 対応")
-    if re.search(r"\b(AFM|DFM)\b|ACTIVE FUEL", info):
+    if facts.cylinder_deactivation:
         extra.append("気筒休止")
-    if "VVT" in info:
+    if facts.variable_valves:
         extra.append("可変バルブ")
-    # A second fuel of electricity is a hybrid: GM's two-mode LZ1, LFA and LY7 hybrids and the
-    # belt alternator-starter ones (LAT, the eAssist L8B and LUK), as vPIC files them.
     # GM's BAS engines are hybrids where vPIC files gasoline alone (the 2017-2018 L8B "BAS 3").
     hybrid = None
-    engine = decoded.get("Engine Model", "").upper()
-    bas = re.search(r"\bBAS\b|EASSIST", info + " " + engine) or re.match(r"(LAT|L8B|LUK)\b", engine)
-    if second == "Electric" or re.search(r"\bHYBRID\b|\bHEV\b", info) or bas:
-        hybrid = "BAS ハイブリッド" if bas else "ハイブリッド"
+    if facts.hybrid or facts.bas:
+        hybrid = "BAS ハイブリッド" if facts.bas else "ハイブリッド"
     while True:
         text = " ".join(words)
         if extra:
