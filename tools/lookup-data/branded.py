@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 """The GM-branded vehicles that other makers build under their own WMIs (the tables of
-branded_tables.py): Navistar's Express and Savana cutaways (1HA, 7GZ) and Silverado
+tables/branded.py): Navistar's Express and Savana cutaways (1HA, 7GZ) and Silverado
 Medium Duty (1HT, 1HV), Nissan's City Express (3N6, JN6), and the Low Cab Forward
 trucks of Isuzu (JAL), Spartan and Shyft (54D) and Isuzu North America (722).
 
 Every meaning comes from the builder's own vPIC schemas of the WMI and model year
 (model years 2010-2027: a schema with no last year runs on through 2027, one named for
-a year keeps that year), read as vPIC reads them (trucks_vpic: for each element the
+a year keeps that year), read as vPIC reads them (vpic.Filing: for each element the
 matching pattern that fixes most positions; the positions are 4 to 8, 11 and 12). A
 section holds only where the VIN's positions give a Chevrolet or GMC model of vPIC's
 Make_Model (a "region": the keys of one such Model pattern, which no pattern of another
@@ -28,39 +28,33 @@ section functions below; the sections carry those generators' marks.
 import collections
 import re
 
-import branded_tables as bt
-import lookup_data as ld
-import trucks
-import trucks_vpic
+import filings
+import lookup_file as lf
+import vin
+import vpic
+import vpic_text as vt
+from tables import branded as bt
+from tables.vpic_values import CHASSIS_CABS, VAN_BODIES
 
 POSITIONS = (4, 5, 6, 7, 8, 11, 12)
 YEARS = range(bt.FIRST, bt.LAST + 1)
 LIGHT = ("3N6", "JN6")  # Nissan's light trucks: position 7's rule holds
 
 
-def car_layout(wmi):
-    return wmi[2] in "12345678"
-
-
 class Branded:
     """The builders' filings of every WMI and year, and the GM-make regions in them."""
 
-    def __init__(self, vpic):
-        self.vpic = vpic
-        self.patterns = trucks_vpic.Patterns(vpic, bt.WMIS)
+    def __init__(self, db):
+        self.db = db
+        self.patterns = vpic.Patterns(db, bt.WMIS)
         self.patterns.model_schemas_in_own_years(bt.FIRST)
-        self.patterns.links = {w: [(s, a, min(b, bt.LAST), n) for s, a, b, n in links]
+        # A link still filed runs on through the last year read.
+        self.patterns.links = {w: [(s, a, bt.LAST if b is None else min(b, bt.LAST), n) for s, a, b, n in links]
                                for w, links in self.patterns.links.items()}
         # The make of each Model pattern (vPIC Make_Model of the pattern's model).
         self.make_of = collections.defaultdict(set)
-        for schema, keys, model, make in vpic.db.execute(
-                "select distinct vs.Name, p.Keys, m.Name, mk.Name from Wmi w "
-                "join Wmi_VinSchema ws on ws.WmiId = w.Id join VinSchema vs on vs.Id = ws.VinSchemaId "
-                "join Pattern p on p.VinSchemaId = ws.VinSchemaId and p.ElementId = 28 "
-                "join Model m on m.Id = p.AttributeId left join Make_Model mm on mm.ModelId = m.Id "
-                "left join Make mk on mk.Id = mm.MakeId "
-                f"where w.Wmi in ({','.join('?' * len(bt.WMIS))})", bt.WMIS):
-            self.make_of[(schema.strip(), frozen(restricted(ld.parse_keys(keys))), model.strip())].add(make)
+        for schema, keys, model, make in db.model_makes(bt.WMIS):
+            self.make_of[(schema.strip(), frozen(restricted(vpic.parse_keys(keys))), model.strip())].add(make)
         self.filings = {}
         self.region_cache = {}
 
@@ -86,7 +80,7 @@ class Branded:
             for p, make in models:
                 if make not in bt.MAKES:
                     continue
-                clash = any(ld.overlap(p[0], q[0]) and bt.MAKES.get(other) != bt.MAKES[make]
+                clash = any(lf.overlap(p[0], q[0]) and bt.MAKES.get(other) != bt.MAKES[make]
                             for q, other in models)
                 if not clash:
                     out.append((p[0], p[2], make))
@@ -98,14 +92,14 @@ class Branded:
         if year - 30 < 1981:
             return False
         old = self.patterns.filing(wmi, year - 30, positions=POSITIONS)
-        return any(name == "Model" and ld.overlap(k, keys) for k, name, value, schema in old.patterns)
+        return any(name == "Model" and lf.overlap(k, keys) for k, name, value, schema in old.patterns)
 
     def gm_filing(self, wmi, year):
         """The filing cut to the patterns that can hold for a VIN of some region (the
         builder's other vehicles' patterns do not decide anything here)."""
         regions = [keys for keys, model, make in self.regions(wmi, year)]
         f = self.filing(wmi, year)
-        return trucks_vpic.Filing([p for p in f.patterns if any(ld.overlap(p[0], r) for r in regions)], POSITIONS)
+        return vpic.Filing([p for p in f.patterns if any(lf.overlap(p[0], r) for r in regions)], POSITIONS)
 
 
 def restricted(keys):
@@ -113,14 +107,14 @@ def restricted(keys):
 
 
 def frozen(keys):
-    return tuple(sorted((p, ld.vin_order(c)) for p, c in keys.items()))
+    return tuple(sorted((p, vin.vin_order(c)) for p, c in keys.items()))
 
 
-def of(vpic):
+def of(db):
     """The one Branded of a vPIC connection (common.py, cars.py and trucks.py share it)."""
-    if not hasattr(vpic, "branded"):
-        vpic.branded = Branded(vpic)
-    return vpic.branded
+    if not hasattr(db, "branded"):
+        db.branded = Branded(db)
+    return db.branded
 
 
 # ---------------------------------------------------------------------------------------
@@ -139,7 +133,7 @@ def series_text(decoded, line=None):
     series = bt.SERIES.get(series) or re.sub(r"^GM CHEVROLET ", "", series).replace(" / ", "/")
     trim = decoded.get("Trim", "").strip()
     trim = bt.TRIMS.get(trim, trim)
-    return trucks.series_text({"Series": series, "Trim": trim}, line)
+    return vt.truck_series_text({"Series": series, "Trim": trim}, line)
 
 
 def car_line_text(decoded, line=None):
@@ -154,11 +148,11 @@ def car_line_text(decoded, line=None):
 
 def body_text(decoded):
     body = (decoded.get("Body Class") or "").strip()
-    return trucks.CHASSIS_CABS.get(body) or trucks.VAN_BODIES.get(body) or bt.BODIES.get(body)
+    return CHASSIS_CABS.get(body) or VAN_BODIES.get(body) or bt.BODIES.get(body)
 
 
 def restraint_text(decoded, line=None):
-    return trucks.restraint_text(decoded, line)
+    return vt.truck_restraint_text(decoded, line)
 
 
 def rpo_text(decoded, line=None):
@@ -169,11 +163,11 @@ def rpo_text(decoded, line=None):
 
 
 def fuel_text(decoded, line=None):
-    """trucks.fuel_text, but for the engines vPIC's own engine info says are not calibrated
+    """vpic_text.fuel_text, but for the engines vPIC's own engine info says are not calibrated
     for ethanol (the cutaways' 4.8 L L20 of 2017, filed with E85 as the second fuel)."""
     if "NOT CALIBRATED TO RUN ON ETHANOL" in decoded.get("Other Engine Info", "").upper():
         decoded = {k: v for k, v in decoded.items() if k != "Fuel Type - Secondary"}
-    return trucks.fuel_text(decoded, line)
+    return vt.fuel_text(decoded, line)
 
 
 def maker_text(decoded, line=None):
@@ -191,15 +185,15 @@ ENGINE = ("Engine Model", "Displacement (L)", "Engine Number of Cylinders", "Eng
           "Engine Manufacturer")
 # (section, key position, vPIC elements, text, what it shows)
 TRUCK_SPECS = [
-    ("4_1", 4, ("Gross Vehicle Weight Rating From", "Gross Vehicle Weight Rating To"), trucks.gvwr_text,
+    ("4_1", 4, ("Gross Vehicle Weight Rating From", "Gross Vehicle Weight Rating To"), vt.gvwr_text,
      "GVWR range"),
-    ("4_2", 4, ("Brake System Type",), trucks.brake_text, "brake system"),
+    ("4_2", 4, ("Brake System Type",), vt.brake_text, "brake system"),
     ("5", 5, ("Model",), model_text, "model"),
     ("6B", 6, ("Series", "Trim"), series_text, "series"),
     ("7B", 7, None, None, "body and restraint system"),
     ("8B_1", 8, ENGINE, rpo_text, "engine RPO code"),
-    ("8B_2", 8, ENGINE, trucks.displacement_text, "displacement"),
-    ("8B_3", 8, ENGINE, trucks.cylinders_text, "cylinders"),
+    ("8B_2", 8, ENGINE, vt.displacement_text, "displacement"),
+    ("8B_3", 8, ENGINE, vt.cylinders_text, "cylinders"),
     ("8B_4", 8, ENGINE, fuel_text, "fuel system"),
     ("8B_6", 8, ENGINE, maker_text, "engine maker"),
 ]
@@ -208,8 +202,8 @@ CAR_SPECS = [
     ("6", 6, ("Body Class", "Doors"), lambda d, line=None: body_text(d), "body"),
     ("7", 7, ("Other Restraint System Info",), restraint_text, "restraint system"),
     ("8_1", 8, ENGINE, rpo_text, "engine RPO code"),
-    ("8_2", 8, ENGINE, trucks.displacement_text, "displacement"),
-    ("8_3", 8, ENGINE, trucks.cylinders_text, "cylinders"),
+    ("8_2", 8, ENGINE, vt.displacement_text, "displacement"),
+    ("8_3", 8, ENGINE, vt.cylinders_text, "cylinders"),
     ("8_4", 8, ENGINE, fuel_text, "fuel system"),
     ("8_6", 8, ENGINE, maker_text, "engine maker"),
 ]
@@ -227,7 +221,7 @@ def in_regions(rows, regions, key):
         for keys, model, make in regions:
             if key in keys and c not in keys[key]:
                 continue
-            met = trucks.meet(cond, {p: ld.vin_order(ch) for p, ch in keys.items() if p != key})
+            met = filings.meet(cond, {p: vin.vin_order(ch) for p, ch in keys.items() if p != key})
             if met is not None:
                 ident = (frozen(met), c)
                 if ident in out and out[ident][2] != value:
@@ -244,23 +238,23 @@ def named(f, whole, key, elements):
     another character is nothing filed), or every character where none reads it."""
     mine = [p for p in f.patterns if p[1] in elements]
     if mine and all(key in keys for keys, name, value, schema in mine):
-        return ld.vin_order({c for keys, *_ in mine for c in keys[key]})
+        return vin.vin_order({c for keys, *_ in mine for c in keys[key]})
     chars = {c for keys, *_ in whole.patterns if key in keys for c in keys[key]}
-    return ld.vin_order(chars) if chars else ld.VIN_CHARACTERS
+    return vin.vin_order(chars) if chars else vin.VIN_CHARACTERS
 
 
-NOTHING = trucks.NOTHING  # a filed model whose positions give no text: nothing, not a neighbour's
+NOTHING = filings.NOTHING  # a filed model whose positions give no text: nothing, not a neighbour's
 
 
 def table_rows(b, wmi, year, base, key, elements, text):
     f = b.gm_filing(wmi, year)
     whole = b.filing(wmi, year)
     if base == "7B":
-        every = named(f, whole, 7, trucks.BODY_ELEMENTS + trucks.RESTRAINT_ELEMENTS)
-        rows = trucks.body_restraint_rows(f, body=body_text, every=every)
+        every = named(f, whole, 7, filings.BODY_ELEMENTS + filings.RESTRAINT_ELEMENTS)
+        rows = filings.body_restraint_rows(f, body=body_text, every=every)
     else:
         if base.startswith("8"):
-            f = trucks.engine_first(f)
+            f = filings.engine_first(f)
         rows = f.table(key, elements, lambda d: text(d, None) or (NOTHING if d.get("Model") else None),
                        every=named(f, whole, key, elements))
         rows = [r for r in rows if r[2] != NOTHING]
@@ -271,10 +265,10 @@ def conditions(wmis, yrs, extra):
     """The WMIs, position 10's codes of the years (one cycle: these WMIs' years of use are
     fewer than 30), position 7 a letter for Nissan's light trucks, and the table's own."""
     out = []
-    for product in ld.wmi_conditions(sorted(wmis)):
+    for product in lf.wmi_conditions(sorted(wmis)):
         merged = dict(product)
         light = [w for w in wmis if w in LIGHT]
-        more = [(10, ld.codes(yrs))] + ([(7, ld.LETTERS)] if light else []) + sorted(extra.items())
+        more = [(10, vin.codes(yrs))] + ([(7, vin.LETTERS)] if light else []) + sorted(extra.items())
         for p, chars in more:
             merged[p] = "".join(c for c in merged.get(p, chars) if c in chars)
         if all(merged.values()):
@@ -284,27 +278,27 @@ def conditions(wmis, yrs, extra):
 
 def note_for(what):
     def note(wmis, yrs, cond, used):
-        return trucks.wrap(f"{what.capitalize()}, GM-branded, {ld.span_text(yrs)}, {' '.join(sorted(wmis))}: "
-                           f"the builder's vPIC schemas ({trucks.schema_note(used, 1)}; B1).")
+        return filings.wrap(f"{what.capitalize()}, GM-branded, {vin.span_text(yrs)}, {' '.join(sorted(wmis))}: "
+                           f"the builder's vPIC schemas ({filings.schema_note(used, 1)}; B1).")
     return note
 
 
-def layout_sections(vpic, car):
+def layout_sections(db, car):
     """{base: [Section]} of the truck layout (car False) or the car layout."""
-    b = of(vpic)
+    b = of(db)
     out = {}
     for base, key, elements, text, what in (CAR_SPECS if car else TRUCK_SPECS):
         per = {}
         for wmi in bt.WMIS:
-            if car_layout(wmi) != car:
+            if vin.car_layout(wmi) != car:
                 continue
             for year in b.years(wmi):
                 rows = table_rows(b, wmi, year, base, key, elements, text)
                 if base == "45":
                     rows = pairs(rows, named(b.gm_filing(wmi, year), b.filing(wmi, year), 4, elements))
                 per[(wmi, year)] = rows
-        tables = trucks.merge(per)
-        out[base] = ld.join_same_headers(trucks.sections_of_tables(base, tables, note_for(what), conditions))
+        tables = filings.merge(per)
+        out[base] = lf.join_same_headers(filings.sections_of_tables(base, tables, note_for(what), conditions))
     return out
 
 
@@ -320,18 +314,18 @@ def pairs(rows, codes):
     return out
 
 
-def truck_sections(vpic):
-    return layout_sections(vpic, car=False)
+def truck_sections(db):
+    return layout_sections(db, car=False)
 
 
-def car_sections(vpic):
-    return layout_sections(vpic, car=True)
+def car_sections(db):
+    return layout_sections(db, car=True)
 
 
-def region_sections(vpic, base, entries_of, note):
+def region_sections(db, base, entries_of, note):
     """Sections over the regions themselves: entries_of(wmi, year, keys, model, make) gives
     {key: text} (or nothing); regions of the same keys and entries join over their years."""
-    b = of(vpic)
+    b = of(db)
     found = collections.defaultdict(set)
     for wmi in bt.WMIS:
         for year in b.years(wmi):
@@ -343,39 +337,39 @@ def region_sections(vpic, base, entries_of, note):
     # More fixed positions first: the first matching section of a name gives the value.
     for (wmi, keys, entries), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
         for c in conditions([wmi], ys, dict(keys)):
-            out.append(ld.Section(ld.header(base, c), note(wmi, ys), list(entries)))
-    return ld.join_same_headers(out)
+            out.append(lf.Section(lf.header(base, c), note(wmi, ys), list(entries)))
+    return lf.join_same_headers(out)
 
 
 def region_note(what):
-    return lambda wmi, ys: [f"{wmi}, {ld.span_text(ys)}: {what}, GM-branded: the builder's vPIC Model",
+    return lambda wmi, ys: [f"{wmi}, {vin.span_text(ys)}: {what}, GM-branded: the builder's vPIC Model",
                             "pattern of a Chevrolet or GMC model (Make_Model, B1; branded.py)."]
 
 
-def make_sections(vpic):
+def make_sections(db):
     """[3 ...]: the make, and where the builder filed the same positions 30 years before,
     what such a VIN is then."""
-    b = of(vpic)
+    b = of(db)
 
     def entries(wmi, year, keys, model, make):
         text = bt.MAKES[make]
         if wmi in bt.OLDER and b.older(wmi, year, keys):
             text += " / " + bt.OLDER[wmi]
         return {wmi[2]: text}
-    return region_sections(vpic, "3", entries, region_note("the make"))
+    return region_sections(db, "3", entries, region_note("the make"))
 
 
-def vin_system_sections(vpic):
-    return region_sections(vpic, "VIN_SYSTEM", lambda wmi, year, keys, model, make: (
-        {"1": bt.T_CAR if wmi in LIGHT else bt.T_CAR_HEAVY} if car_layout(wmi) else {"2": bt.T_TRUCK}),
+def vin_system_sections(db):
+    return region_sections(db, "VIN_SYSTEM", lambda wmi, year, keys, model, make: (
+        {"1": bt.T_CAR if wmi in LIGHT else bt.T_CAR_HEAVY} if vin.car_layout(wmi) else {"2": bt.T_TRUCK}),
         region_note("the layout"))
 
 
-def year_sections(vpic):
+def year_sections(db):
     """[10 ...] of the truck WMIs: the year the region was filed for, where the builder
     filed no model on the same positions 30 years before (Nissan's light trucks keep
     position 7's rule, which common.py reads)."""
-    b = of(vpic)
+    b = of(db)
     found = collections.defaultdict(set)
     for wmi in bt.WMIS:
         if wmi in LIGHT:
@@ -386,17 +380,17 @@ def year_sections(vpic):
                     found[(wmi, frozen(keys))].add(year)
     out = []
     for (wmi, keys), ys in sorted(found.items(), key=lambda kv: (-len(kv[0][1]), kv[0])):
-        header = ld.header("10", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(keys))
-        out.append(ld.Section(header, region_note("the model year")(wmi, ys) + [
+        header = lf.header("10", [(1, wmi[0]), (2, wmi[1]), (3, wmi[2])] + list(keys))
+        out.append(lf.Section(header, region_note("the model year")(wmi, ys) + [
             "Position 10 alone: the builder filed these positions in no year 30 before."],
-            [(ld.year_code(y), f"{y}年") for y in sorted(ys, key=lambda y: ld.CYCLE.index(ld.year_code(y)))]))
-    return ld.join_same_headers(out)
+            [(vin.year_code(y), f"{y}年") for y in sorted(ys, key=lambda y: vin.CYCLE.index(vin.year_code(y)))]))
+    return lf.join_same_headers(out)
 
 
-def plant_sections(vpic):
+def plant_sections(db):
     """[11 ...]: the plant vPIC names for position 11, where it is one of the plants these
     models come from (bt.PLANTS)."""
-    b = of(vpic)
+    b = of(db)
     per = {}
     for wmi in bt.WMIS:
         for year in b.years(wmi):
@@ -404,4 +398,4 @@ def plant_sections(vpic):
             rows = f.table(11, ("Plant City",), lambda d, w=wmi: bt.PLANTS[w].get(
                 (d.get("Plant City") or "").strip().upper()) or (NOTHING if d.get("Model") else None))
             per[(wmi, year)] = in_regions([r for r in rows if r[2] != NOTHING], b.regions(wmi, year), 11)
-    return trucks.sections_of_tables("11", trucks.merge(per), note_for("assembly plant"), conditions)
+    return filings.sections_of_tables("11", filings.merge(per), note_for("assembly plant"), conditions)

@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: MIT
 """The agreement check of the GM-branded vehicles of other makers (branded.py), for
 vpic_check.py: VINs made from the builders' vPIC patterns of every WMI of
-branded_tables.WMIS and model year 2010-2027 in which the builder filed the model (a
+tables/branded.py's WMIS and model year 2010-2027 in which the builder filed the model (a
 schema named for one year counts for that year), one per pattern of the compared
 elements: every position the pattern fixes kept (position 12 too), the others filled
 with the characters most of the schema's patterns that still fit name there, position 10
 the model year, the check digit computed, serial 100001 (position 12 as filed). vPIC's
-answer is the pinned copy's by its matching rules (trucks_vpic.decode).
+answer is the pinned copy's by its matching rules (vpic.decode).
 
 For the VINs of a Chevrolet or GMC model it compares the year (one year shown), make,
 model, litres, cylinders, fuel, body and plant; for the VINs of the builders' own models
@@ -14,9 +14,10 @@ it checks that the file shows no GM meaning (no GM make, no model line, no engin
 import collections
 
 import branded
-import branded_tables as bt
-import lookup_data as ld
-import trucks_vpic
+import vin
+import vpic
+from agreement import our_facts, vpic_facts
+from tables import branded as bt
 
 FACTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body", "plant")
 COMPARED = ("Model", "Displacement (L)", "Engine Number of Cylinders", "Fuel Type - Primary", "Body Class",
@@ -25,23 +26,22 @@ UNKNOWN = "不明"
 
 
 def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
-    vin = {p: ld.vin_order(chars)[0] for p, chars in keys.items() if p in branded.POSITIONS}
+    picked = {p: vin.vin_order(chars)[0] for p, chars in keys.items() if p in branded.POSITIONS}
     for q in branded.POSITIONS:
-        if q in vin:
+        if q in picked:
             continue
         for pool in (schema_patterns, filing_patterns):
             votes = collections.Counter()
             for pkeys, *_ in pool:
-                if q in pkeys and all(vin.get(p) is None or vin[p] in c for p, c in pkeys.items()):
+                if q in pkeys and all(picked.get(p) is None or picked[p] in c for p, c in pkeys.items()):
                     votes.update(pkeys[q])
             if votes:
-                vin[q] = max(votes, key=lambda c: (votes[c], -ld.VIN_CHARACTERS.index(c)))
+                picked[q] = max(votes, key=lambda c: (votes[c], -vin.VIN_CHARACTERS.index(c)))
                 break
         else:
-            vin[q] = "1"
-    text = wmi + "".join(vin[p] for p in (4, 5, 6, 7, 8)) + "0" + ld.year_code(year) + vin[11] + vin[12] + "00001"
-    import vpic_check
-    return vpic_check.with_check_digit(text)
+            picked[q] = "1"
+    text = wmi + "".join(picked[p] for p in (4, 5, 6, 7, 8)) + "0" + vin.year_code(year) + picked[11] + picked[12] + "00001"
+    return vin.with_check_character(text)
 
 
 def model_pattern(filing, vin):
@@ -53,9 +53,9 @@ def model_pattern(filing, vin):
     return best
 
 
-def made_vins(vpic):
+def made_vins(db):
     """[(vin, wmi, year, vPIC's answer, vPIC's make of the model)]."""
-    b = branded.of(vpic)
+    b = branded.of(db)
     out = []
     for wmi in bt.WMIS:
         for year in b.years(wmi):
@@ -73,7 +73,7 @@ def made_vins(vpic):
                     if vin in seen:
                         continue
                     seen.add(vin)
-                    answer, _ = trucks_vpic.decode(f.patterns, {p: vin[p - 1] for p in branded.POSITIONS},
+                    answer, _ = vpic.decode(f.patterns, {p: vin[p - 1] for p in branded.POSITIONS},
                                                    f.model_schemas)
                     top = model_pattern(f, vin)
                     if not answer.get("Model") or top is None:
@@ -89,10 +89,9 @@ def model_names():
     return names
 
 
-def check(decode, vpic):
+def check(decode, db):
     """(figures, difference lines); decode(vins) gives the program's rows by VIN."""
-    import vpic_check
-    made = made_vins(vpic)
+    made = made_vins(db)
     decoded = decode([m[0] for m in made])
     names = model_names()
     counts = {e: [0, 0] for e in FACTS}
@@ -115,13 +114,13 @@ def check(decode, vpic):
                 differences.append(("no GM meaning", "the file shows a GM meaning for the builder's own model",
                                     vin, year, f"{make} {answer.get('Model')}", row.get("make"), answer.get("Model")))
             continue
-        theirs = vpic_check.vpic_facts(answer, names)
+        theirs = vpic_facts(answer, names)
         theirs["year"] = f"{year}年"
         theirs["make"] = bt.MAKES[make]
         city = (answer.get("Plant City") or "").strip().upper()
         if city:
             theirs["plant"] = bt.PLANTS[wmi].get(city, city)
-        ours = vpic_check.our_facts(row, names)
+        ours = our_facts(row, names)
         ours["year"] = row.get("model_year")
         ours["make"] = row.get("make")
         ours["plant"] = row.get("assembly_plant")
@@ -166,7 +165,7 @@ def check(decode, vpic):
 def reason(fact, wmi, year, city, answer, ours):
     if fact == "plant" and city and city not in bt.PLANTS[wmi]:
         return (f"vPIC's plant \"{city}\" for the code comes from a schema the builder shares with another WMI; "
-                f"{wmi}'s GM-branded models are not built there (branded_tables.PLANTS)")
+                f"{wmi}'s GM-branded models are not built there (PLANTS in tables/branded.py)")
     if fact == "year" and wmi in bt.OLDER and " / " in (ours.get("make") or ""):
         return (f"the builder filed the same positions {year - 30} too (position 10 names both years; this WMI "
                 "keeps no rule for position 7): the plain section's two readings")

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""The car sections of model years 2010-2026 (position 7 a letter), for cars.py.
+"""The car sections of model years 2010 to vin.LAST_SECTION_YEAR (position 7 a letter), for cars.py.
 
-From vPIC's GM schemas of every GM WMI with a digit 1 to 8 in position 3 (the car
-layout of this program), model year by model year:
+From vPIC's GM schemas of every GM WMI of the car layout (vin.car_layout), model
+year by model year, in the words of vpic_text.py:
 - [45 ...]: Model, Trim and Series on positions 4-5 (car line and series);
 - [6 ...]: Body Class and Doors on position 6;
 - [7 ...]: Other Restraint System Info on position 7, as GM filed it;
@@ -17,66 +17,34 @@ and 5). Equal meanings of several WMIs and years share one section.
 vPIC lists an open-ended schema (no last year) for the last year GM filed a
 model; a schema named for one year ("- 2019", "(2017)") is read for that year
 only, one named "(MY2024-" from that year on, and the names in MODEL_LAST end
-with their last model year.
+with their last model year. The curated tables are in tables/cars_2010.py.
 """
 import collections
 import re
 
-import common_makers as cm
-import lookup_data as L
+import lookup_file as lf
+import vin
+import vpic
+import vpic_text as vt
+from tables.cars_2010 import AWD, FRONT_DRIVE_ENGINES, FWD, MODEL_JA, MODEL_LAST, ONE_DRIVE, RWD
+from tables.makers import GM_LAYOUT_MODELS
+from tables.wmis import GM_WMIS
 
-FIRST, LAST = 2010, 2026
+FIRST, LAST = 2010, vin.LAST_SECTION_YEAR
 
-# Model names as the file writes them (the spellings of the older years kept).
-MODEL_JA = {
-    'Aveo': 'アベオ', 'Bolt EUV': 'ボルト EUV', 'Bolt EV': 'ボルト EV', 'Camaro': 'カマロ',
-    'Caprice Police Vehicle': 'カプリス PPV (警察車両)', 'Cobalt': 'コバルト', 'Corvette': 'コルベット',
-    'Cruze': 'クルーズ', 'Cruze Limited': 'クルーズ リミテッド', 'Impala': 'インパラ',
-    'Impala Limited': 'インパラ リミテッド', 'Malibu': 'マリブ', 'Malibu Limited': 'マリブ リミテッド',
-    'Matiz': 'マティス', 'Sonic': 'ソニック', 'Spark': 'スパーク', 'Volt': 'ボルト (Volt)', 'Onix': 'オニキス',
-    'SS': 'SS', 'G3': 'G3', 'G5': 'G5', 'G6': 'G6', 'G8': 'G8', 'Solstice': 'ソルスティス', 'Vibe': 'バイブ',
-    'LaCrosse': 'ラクロス', 'Lucerne': 'ルサーン', 'Regal': 'リーガル', 'Regal TourX': 'リーガル TourX',
-    'Verano': 'ヴェラーノ', 'Cascada': 'カスカーダ', 'ATS': 'ATS', 'CT4': 'CT4', 'CT5': 'CT5', 'CT6': 'CT6',
-    'CTS': 'CTS', 'Celestiq': 'セレスティック', 'DTS': 'DTS', 'ELR': 'ELR', 'STS': 'STS', 'XTS': 'XTS',
-    'Aura': 'オーラ', 'Sky': 'スカイ', 'Zevo': 'ゼボ (BrightDrop)', 'BrightDrop': 'BrightDrop',
-    'Suburban HD': 'サバーバン HD', 'ZDX': 'ZDX (アキュラ, GM 製)', 'Cruise AV': 'クルーズ AV (自動運転車)',
-    'Cruise Origin AV': 'クルーズ オリジン (自動運転車)', 'Encore': 'アンコール', 'Encore GX': 'アンコール GX',
-    'Envista': 'エンビスタ', 'Orlando': 'オーランド', 'Tracker': 'トラッカー', 'Trailblazer': 'トレイルブレイザー',
-    'Trax': 'トラックス',
-}
 
-# Car-layout models built with one drive in these model years (GM's line-ups, the
-# specifications of the model years on media.gm.com): the drive joins the car line.
-# Models sold with two drives (CTS, ATS, CT4 to CT6, XTS, LaCrosse, Regal, Encore,
-# Encore GX, Trailblazer, the Trax of 2015-2022) are left without one, but for the
-# engines of FRONT_DRIVE_ENGINES.
-FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
-ONE_DRIVE = {
-    'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
-    'Cruze Limited': (FWD,), 'Impala': (FWD,), 'Impala Limited': (FWD,), 'Malibu': (FWD,),
-    'Malibu Limited': (FWD,), 'Sonic': (FWD,), 'Spark': (FWD,), 'Volt': (FWD,), 'G3': (FWD,), 'G5': (FWD,),
-    'G6': (FWD,), 'Verano': (FWD,), 'Cascada': (FWD,), 'Lucerne': (FWD,), 'DTS': (FWD,), 'ELR': (FWD,),
-    'Aura': (FWD,), 'Orlando': (FWD,), 'Envista': (FWD,), 'Trax': (FWD, 2024, LAST),
-    'Camaro': (RWD,), 'SS': (RWD,), 'G8': (RWD,), 'Solstice': (RWD,), 'Sky': (RWD,),
-    'Caprice Police Vehicle': (RWD,), 'Corvette': (RWD, 2010, 2023), 'Celestiq': (AWD,),
-}
 
 
 def with_drive(text, model, year):
     """The car line with the drive of a one-drive model, as the truck layout writes it."""
     drive, first, last = (ONE_DRIVE.get(model, (None,)) + (FIRST, LAST))[:3]
-    if drive is None or not first <= year <= last:
+    if drive is None or not first <= year <= (last or LAST):
         return text
     if text.endswith(')'):
         return '%s, %s)' % (text[:-1], drive)
     return '%s (%s)' % (text, drive)
 
 
-# Engines that these models are built with in front drive only (GM's specifications of
-# each model year on media.gm.com: the 1.2 L turbo three, LIH and LBP, comes with the CVT
-# and front drive; AWD only with the 1.3 L and the nine-speed automatic). The car line of
-# a VIN with such an engine code names the drive.
-FRONT_DRIVE_ENGINES = {'Trailblazer': ('LIH', 'LBP'), 'Encore GX': ('LIH', 'LBP')}
 
 
 def engine_drive_entries(pats, key, text):
@@ -93,58 +61,36 @@ def engine_drive_entries(pats, key, text):
     front -= other
     if not front:
         return None
-    rest = set(L.VIN_CHARACTERS) - front
-    return [(((8, L.vin_order(front)),), '%s (%s)' % (text, FWD)), (((8, L.vin_order(rest)),), text)]
+    rest = set(vin.VIN_CHARACTERS) - front
+    return [(((8, vin.vin_order(front)),), '%s (%s)' % (text, FWD)), (((8, vin.vin_order(rest)),), text)]
 
 
-# Last model year of names whose last vPIC schema has no end (GM's model years).
-MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}
-
-BODY_JA = {
-    'Sedan/Saloon': 'セダン', 'Coupe': 'クーペ', 'Hatchback/Liftback/Notchback': 'ハッチバック',
-    'Sport Utility Vehicle (SUV)/Multi-Purpose Vehicle (MPV)': 'SUV・MPV', 'Convertible/Cabriolet': 'コンバーチブル',
-    'Wagon': 'ステーションワゴン', 'Step Van / Walk-in Van': 'ステップバン (ウォークイン)',
-}
-
-MAKER_JA = {
-    'GM': 'GM', 'GMNA': 'GM', 'General Motors North America': 'GM', 'GME': 'GM',
-    'OPEL': 'オペル', 'GMDAT': 'GM 大宇 (韓国)', 'ECOTEC': 'GM (Ecotec)', 'Toyota': 'トヨタ', 'DURAMAX': 'GM (Duramax)',
-}
-
-# Displacements GM gives in cubic inches too (the small-block V8s and V6s of the
-# older years in the file).
-CUBIC_INCHES = {'6.2': 376, '6.0': 364, '7.0': 427, '5.3': 325, '3.5': 214, '3.9': 237}
 
 
-def schemas(vpic, wmi, year):
+
+
+
+def schemas(db, wmi, year):
     """The schemas of a WMI for a model year, open-ended ones read as the module says."""
     out = []
-    for sid, first, last, name in vpic.db.execute(
-            'select ws.VinSchemaId, ws.YearFrom, ws.YearTo, s.Name from Wmi w '
-            'join Wmi_VinSchema ws on ws.WmiId = w.Id join VinSchema s on s.Id = ws.VinSchemaId '
-            'where w.Wmi = ?', (wmi,)):
+    for _, sid, first, last, name in db.schema_links([wmi]):
         if last is None and not re.search(r'MY\s*\d{4}\s*-', name):
             last = first
-        if first <= year <= (last if last is not None else 9999):
+        if vpic.filed(first, last, year):
             out.append(sid)
     return out
 
 
-def patterns(vpic, wmi, year):
-    result = []
-    for schema in schemas(vpic, wmi, year):
-        for keys, element, attribute in vpic.db.execute(
-                'select Keys, ElementId, AttributeId from Pattern where VinSchemaId = ?', (schema,)):
-            name, table = vpic.elements[element]
-            value = vpic.lookup(table, attribute) if table else attribute
-            result.append((keys, L.parse_keys(keys), name, str(value).strip()))
-    return result
+def patterns(db, wmi, year):
+    """(vPIC's Keys, positions -> characters, element, value) of the WMI's schemas of the year."""
+    return [(keys, vpic.parse_keys(keys), name, str(value).strip())
+            for schema in schemas(db, wmi, year) for keys, name, value in db.schema_patterns(schema)]
 
 
 def pairs(p, universe=None):
     """The (4, 5) keys a pattern covers (within universe, the keys that name a car)."""
-    a = p.get(4, set(L.VIN_CHARACTERS))
-    b = p.get(5, set(L.VIN_CHARACTERS))
+    a = p.get(4, set(vin.VIN_CHARACTERS))
+    b = p.get(5, set(vin.VIN_CHARACTERS))
     keys = {x + y for x in a for y in b}
     return keys if universe is None else keys & universe
 
@@ -164,7 +110,7 @@ def car_lines(pats, year):
                 continue
             for k in pairs(p):
                 models[k].add(value)
-                sixes[k][value] |= p.get(6, set(L.VIN_CHARACTERS))
+                sixes[k][value] |= p.get(6, set(vin.VIN_CHARACTERS))
         elif 4 in p and not set(p) - {4, 5}:
             for k in pairs(p):
                 trims[k].add(value)
@@ -182,157 +128,30 @@ def car_lines(pats, year):
                 if len(ns) == 1:
                     split[next(iter(ns))] += c
             if split:
-                out[k] = [(L.vin_order(chars), MODEL_JA[n]) for n, chars in sorted(split.items())]
+                out[k] = [(vin.vin_order(chars), MODEL_JA[n]) for n, chars in sorted(split.items())]
             continue
         model = next(iter(names))
         text = MODEL_JA[model]
         if len(trims[k]) == 1:
             trim = next(iter(trims[k]))
             if trim not in text:
-                text += ' ' + L.dealer_japanese(trim)
+                text += ' ' + vt.words(trim)
         out[k] = with_drive(text, model, year)
     return out
 
 
-def body_text(body, doors):
-    text = BODY_JA.get(body)
-    if text is None:
-        return None
-    return ('%sドア %s' % (doors, text)) if doors and doors.isdigit() else text
 
 
-RESTRAINT_PARTS = [
-    (r'airbag delete', 'エアバッグなし (削除仕様)'),
-    (r'front inboard seat side', '前席サイドエアバッグ'),
-    (r'front seat side', '前席サイドエアバッグ'),
-    (r'rear seat side', '後席サイドエアバッグ'),
-    (r'front roof side', '前列ルーフ (カーテン) エアバッグ'),
-    (r'roof side|all seating rows', 'ルーフ (カーテン) エアバッグ 全列'),
-]
 
 
-def restraint_text(value):
-    """GM's restraint entry in Japanese: belts, the air bags it names, the RPO code."""
-    low = value.lower()
-    code = re.match(r'^(?:restraint:\s*)?([A-Z][A-Z0-9]{2})\b', value)
-    parts = []
-    if 'active manual belt' in low:
-        parts.append('手動ベルト')
-    for pattern, text in RESTRAINT_PARTS:
-        if re.search(pattern, low) and text not in parts:
-            if text.startswith('ルーフ') and '前列ルーフ (カーテン) エアバッグ' in parts:
-                continue
-            parts.append(text)
-    if not parts and not code:
-        return None
-    text = '・'.join(parts) if parts else 'RPO'
-    if code:
-        text += ' (%s)' % code.group(1) if parts else ' %s' % code.group(1)
-    return text
 
 
-FUEL_WIDTH = 240  # Label_8_4C is 249 px wide
 
 
-def width(text):
-    """About the pixels of a text at 12 px: full-width characters 12, others 7."""
-    return sum(12 if ord(c) > 0x2000 else 7 for c in text)
 
 
-# GM engines vPIC files with Turbo "Yes" though GM's RPO list gives them no turbocharger:
-# the 3.6 L High Feature V6 LGX (the 2016 CTS's "S"). Its code and size win over that flag.
-NATURALLY_ASPIRATED = {('LGX', '3.6')}
 
 
-def engine_values(group):
-    """The five engine texts of one engine pattern's elements, or None."""
-    model = group.get('Engine Model', '')
-    info = ' '.join([model, group.get('Other Engine Info', '')])
-    up = info.upper()
-    primary = group.get('Fuel Type - Primary', '')
-    secondary = group.get('Fuel Type - Secondary', '')
-    litres = group.get('Displacement (L)')
-    cylinders = group.get('Engine Number of Cylinders')
-    rpo = rpo_of(model)
-    drive = re.findall(r'\b(X[0-9A-Z]{2}) \+ (E[0-9A-Z]{2})\b', model.upper())
-    no_engine = re.match(r'^EN[0O]\b', model.upper()) is not None
-    battery = group.get('Battery Type', '')
-    if primary == 'Electric' and not litres and secondary in ('Gasoline', 'Diesel') and group.get('_litres'):
-        litres = group['_litres']  # a range-extended plug-in: its engine's size as GM files it elsewhere
-    if (primary == 'Electric' and not litres) or no_engine or drive:
-        # As the truck layout shows an EV: the drive unit's codes under the RPO code where
-        # vPIC gives them (the Bolt's 2027 "HPB+EJW"), the motor under the displacement.
-        fuel = '電気 (%s)' % ('リチウムイオン電池' if 'Lithium' in battery else '電池')
-        origin = 'GM 駆動ユニット %s + %s' % drive[0] if drive else None
-        codes = re.match(r'([A-Z0-9]{3}) ?\+ ?([A-Z0-9]{3})\b', model.upper())
-        motor = '%s + %s' % (drive[0] if drive else codes.groups()) if drive or codes else None
-        return (motor, '電気モーター', 'なし', fuel, origin)
-    if not litres:
-        return None
-    size = '%.1f' % float(litres)
-    shown = size + 'L'
-    if size in CUBIC_INCHES and cylinders in ('6', '8') and not re.search(r'TWIN TURBO|\bTT\b', up):
-        shown += ' (%d)' % CUBIC_INCHES[size]
-    config = group.get('Engine Configuration', '')
-    if cylinders:
-        letter = 'V' if config == 'V-Shaped' else 'I' if config == 'In-Line' else (
-            'I' if int(cylinders) <= 4 else 'V')
-        cyl = letter + cylinders
-    else:
-        cyl = None
-    hybrid = 'HYBRID' in up or 'E-FLEX' in up or primary == 'Electric' or secondary == 'Electric'
-    bas = re.search(r'\bBAS\b', up) is not None
-    if primary == 'Diesel' or 'CRI' in up:
-        inj = 'ディーゼル'  # a diesel first of all, however it injects
-    elif re.search(r'\bS?I?DI\b|DIRECT INJ', up):
-        inj = '直噴'
-    elif re.search(r'\bMFI\b|\bPFI\b|\bSFI\b', up):
-        inj = 'MFI '
-    else:
-        inj = ''
-    turbo = group.get('Turbo') == 'Yes' and (rpo, '%.1f' % float(litres)) not in NATURALLY_ASPIRATED
-    inj = inj.strip() if not re.search(r'TURBO|\bTT\b|\d\.\dT\b', up) and not turbo else inj
-    if re.search(r'TWIN TURBO|\bTT\b', up):
-        inj += 'ツインターボ'
-    elif turbo or 'TURBO' in up or re.search(r'\d\.\dT\b', model.upper()):
-        inj += 'ターボ'
-    extras = []
-    if re.search(r'\bSC\b|SUPERCHARG', up):
-        extras.append('スーパーチャージャー')
-    if 'VVT' in up or 'VARIABLE VALVE' in up:
-        extras.append('可変バルブ')
-    if 'AFM' in up or 'CYLINDER DEACTIVATION' in up:
-        extras.append('気筒休止')
-    if 'E100' in primary + secondary:
-        extras.append('E100 対応')  # GM's engines for Brazil and Mexico ("E100 MAX")
-    elif 'Ethanol' in primary + secondary or 'Flexible Fuel' in primary + secondary:
-        extras.append('E85 対応')
-    if 'Natural Gas' in primary + secondary:
-        extras.append('CNG 併用')
-    if primary == 'Electric':
-        kind = 'PHEV (充電式ハイブリッド)'
-    elif bas:
-        kind = 'BAS ハイブリッド'
-    elif hybrid:
-        kind = 'ハイブリッド'
-    else:
-        kind = ''
-    while True:
-        fuel = inj
-        if extras:
-            fuel += ' (%s)' % '・'.join(extras) if fuel else '・'.join(extras)
-        if kind:
-            fuel = (fuel + ', ' + kind) if fuel else kind
-        if width(fuel) <= FUEL_WIDTH or not extras:
-            break
-        extras.pop()  # the field is narrow: the last detail goes first
-    maker = group.get('Engine Manufacturer')
-    origin = MAKER_JA.get(maker)
-    if origin is None and rpo and maker is None:
-        origin = 'GM'  # GM's RPO engine codes name GM engines; vPIC names other makers
-    if hybrid:
-        shown += ' + 電気モーター'
-    return (rpo, shown, cyl, fuel or None, origin)
 
 
 def table(pats, universe, position, value_of):
@@ -374,9 +193,9 @@ def resolve(by_key):
             for b, t in fives.items():
                 by_text[t] += b
             for t, bs in by_text.items():
-                out.append((((4, a), (5, L.vin_order(bs))), t))
+                out.append((((4, a), (5, vin.vin_order(bs))), t))
     for t, fours in merged.items():
-        out.append((((4, L.vin_order(fours)),), t))
+        out.append((((4, vin.vin_order(fours)),), t))
     return out
 
 
@@ -385,12 +204,12 @@ ENGINE_ELEMENTS = ('Engine Model', 'Displacement (L)', 'Engine Number of Cylinde
                    'Turbo', 'Battery Type')
 
 
-def year_entries(vpic, wmi, year, old_rpo, engine_facts):
+def year_entries(db, wmi, year, old_rpo, engine_facts):
     """[(base, conditions, key, value)] of one WMI and model year."""
-    pats = patterns(vpic, wmi, year)
+    pats = patterns(db, wmi, year)
     # A WMI abroad of which only some car lines keep GM's layout: those lines'
     # Model patterns alone, and every code keyed on them.
-    only = cm.GM_LAYOUT_MODELS.get(wmi)
+    only = GM_LAYOUT_MODELS.get(wmi)
     if only:
         pats = [x for x in pats if x[2] != 'Model' or x[3] in only]
     lines = car_lines(pats, year)
@@ -411,7 +230,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         if name == 'Doors':
             doors[keys] = value
     body = table(pats, universe, 6, lambda keys, p, name, value:
-                 body_text(value, doors.get(keys)) if name == 'Body Class' else None)
+                 vt.car_body_text(value, doors.get(keys)) if name == 'Body Class' else None)
     # The MPVs with a digit in position 3 (KL4, KL7, 4W1 ...) keep GM's truck-style
     # series in position 6 (with the line in 5): it joins the body there.
     series = table(pats, universe, 6, lambda keys, p, name, value:
@@ -421,7 +240,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
     line_bodies = collections.defaultdict(set)
     for keys, p, name, value in pats:
         if name == 'Body Class' and p and set(p) <= {4, 5}:
-            text = body_text(value, doors.get(keys))
+            text = vt.car_body_text(value, doors.get(keys))
             if text:
                 for k in pairs(p, universe):
                     line_bodies[k].add(text)
@@ -429,9 +248,9 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
         for k, names in by_key.items():
             bodies = (body.get(c, {}).get(k, set())
                       or (line_bodies[k] if len(line_bodies[k]) == 1 else set()) or {''})
-            body.setdefault(c, {})[k] = {(b + ' ' + L.dealer_japanese(n)).strip() for b in bodies for n in names}
+            body.setdefault(c, {})[k] = {(b + ' ' + vt.words(n)).strip() for b in bodies for n in names}
     restraint = table(pats, universe, 7, lambda keys, p, name, value:
-                      restraint_text(value) if name == 'Other Restraint System Info' else None)
+                      vt.car_restraint_text(value) if name == 'Other Restraint System Info' else None)
     groups = collections.defaultdict(dict)
     shapes = {}
     for keys, p, name, value in pats:
@@ -460,7 +279,7 @@ def year_entries(vpic, wmi, year, old_rpo, engine_facts):
                     full[name] = value
             frozen = tuple(sorted(full.items()))
             if frozen not in cache:
-                values = engine_values(with_engine_facts(full, engine_facts))
+                values = vt.car_engine_texts(with_engine_facts(full, engine_facts))
                 if values is not None:
                     rpo = values[0]
                     if rpo in old_rpo and old_rpo[rpo][1].split('L')[0] == values[1].split('L')[0]:
@@ -506,7 +325,7 @@ def on_lines(cond, universe):
     for k in universe:
         if k[0] in given.get(4, k[0]) and k[1] in given.get(5, k[1]):
             fives[k[0]].add(k[1])
-    return [((4, a), (5, L.vin_order(bs))) for a, bs in sorted(fives.items())]
+    return [((4, a), (5, vin.vin_order(bs))) for a, bs in sorted(fives.items())]
 
 
 def covers(wide, narrow):
@@ -518,7 +337,7 @@ def same_engine(a, b):
     """False when two engine patterns' elements name two engines: a wider pattern of
     another engine under the code (the 2011 shared table's 2.0 L turbo LHU "V" over the
     Caprice's 3.6 L LLT "MK" + "V") lends the narrower one nothing."""
-    if rpo_of(a.get('Engine Model', '')) != rpo_of(b.get('Engine Model', '')) \
+    if vt.rpo_of(a.get('Engine Model', '')) != vt.rpo_of(b.get('Engine Model', '')) \
             and 'Engine Model' in a and 'Engine Model' in b:
         return False
     return all(a.get(e) is None or b.get(e) is None or a[e] == b[e]
@@ -541,26 +360,21 @@ def fill_from_wider(groups, shapes):
                 group[name] = found.pop()
 
 
-def rpo_of(model):
-    for word in re.findall(r'[A-Z0-9]+', model.upper()):
-        if re.fullmatch(r'L[A-Z0-9]{2}', word):
-            return word
-    return None
 
 
-def collect_engine_facts(vpic):
-    """(RPO code, litres) -> what any GM car schema of 2010-2026 says of that engine:
+def collect_engine_facts(db):
+    """(RPO code, litres) -> what any GM car schema of 2010 on says of that engine:
     GM files one engine under several codes and years, some entries with its
     injection, charging and configuration, others with the bare code."""
     facts = collections.defaultdict(lambda: collections.defaultdict(set))
-    for wmi in wmis_with_digit(vpic):
+    for wmi in wmis_with_digit(db):
         for year in range(FIRST, LAST + 1):
             groups = collections.defaultdict(dict)
-            for keys, p, name, value in patterns(vpic, wmi, year):
+            for keys, p, name, value in patterns(db, wmi, year):
                 if name in ENGINE_ELEMENTS and 8 in p:
                     groups[keys][name] = value
             for group in groups.values():
-                rpo = rpo_of(group.get('Engine Model', ''))
+                rpo = vt.rpo_of(group.get('Engine Model', ''))
                 if rpo and group.get('Displacement (L)'):
                     key = (rpo, '%.1f' % float(group['Displacement (L)']))
                     for name in ('Engine Model', 'Other Engine Info', 'Turbo', 'Engine Configuration',
@@ -571,7 +385,7 @@ def collect_engine_facts(vpic):
 
 
 def with_engine_facts(group, facts):
-    rpo = rpo_of(group.get('Engine Model', ''))
+    rpo = vt.rpo_of(group.get('Engine Model', ''))
     if rpo and not group.get('Displacement (L)'):
         sizes = {size for code, size in facts if code == rpo}
         if len(sizes) == 1:
@@ -589,9 +403,8 @@ def with_engine_facts(group, facts):
     return out
 
 
-def wmis_with_digit(vpic):
-    return [w for w in L.GM_WMIS if w[2] in '12345678'
-            and any(schemas(vpic, w, y) for y in range(FIRST, LAST + 1))]
+def wmis_with_digit(db):
+    return [w for w in GM_WMIS if vin.car_layout(w) and any(schemas(db, w, y) for y in range(FIRST, LAST + 1))]
 
 
 NOTES = {
@@ -606,17 +419,17 @@ NOTES = {
 }
 
 
-def sections(vpic, car_wmi_years, rpo_table, report):
-    """The 2010-2026 car sections by base. rpo_table: the 1981-2009 engine table of
+def sections(db, car_wmi_years, rpo_table, report):
+    """The car sections of 2010 on by base. rpo_table: the 1981-2009 engine table of
     cars.py (RPO code -> its texts), whose words the newer engines reuse."""
     old_rpo = {}
     for key, values in rpo_table.items():
         old_rpo.setdefault(values[0], values)
-    engine_facts = collect_engine_facts(vpic)
+    engine_facts = collect_engine_facts(db)
     found = collections.defaultdict(set)  # (base, cond, key, value) -> {(wmi, year)}
-    for wmi in wmis_with_digit(vpic):
+    for wmi in wmis_with_digit(db):
         for year in range(FIRST, LAST + 1):
-            for entry in year_entries(vpic, wmi, year, old_rpo, engine_facts):
+            for entry in year_entries(db, wmi, year, old_rpo, engine_facts):
                 found[entry].add((wmi, year))
     grouped = collections.defaultdict(list)  # (base, wmis, years, cond) -> [(key, value)]
     for (base, cond, key, value), cells in found.items():
@@ -632,17 +445,17 @@ def sections(vpic, car_wmi_years, rpo_table, report):
     order = sorted(grouped, key=lambda g: (g[0], min(g[2]), sorted(g[2]), sorted(g[1]), g[3]))
     for base, ws, ys, cond in order:
         entries = sorted(grouped[(base, ws, ys, cond)],
-                         key=lambda e: [L.VIN_CHARACTERS.index(c) for c in e[0]])
-        (year_cond,) = L.year_conditions(ys)
-        notes = ['; %s: %s (B1).' % (L.span_text(ys), NOTES[base])]
+                         key=lambda e: [vin.VIN_CHARACTERS.index(c) for c in e[0]])
+        (year_cond,) = vin.year_conditions(ys)
+        notes = ['; %s: %s (B1).' % (vin.span_text(ys), NOTES[base])]
         if base == '45' and any(v.endswith(tuple('%s)' % d for d in (FWD, RWD, AWD))) for k, v in entries):
             notes += ["; The drive of a model built with one drive, or of an engine built with front",
                       "; drive only: GM's line-ups (cars_2010 ONE_DRIVE, FRONT_DRIVE_ENGINES)."]
-        for product in L.wmi_conditions(sorted(ws)):
+        for product in lf.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             # Another WMI set may give the same WMIs here: its keys differ, and the
             # shared rule joins them.
-            out[base].append(L.Section(L.header(base, conditions), list(notes), list(entries)))
-    out = {base: L.join_same_headers(sections) for base, sections in out.items()}
+            out[base].append(lf.Section(lf.header(base, conditions), list(notes), list(entries)))
+    out = {base: lf.join_same_headers(sections) for base, sections in out.items()}
     report.append('2010-%d: %d sections' % (LAST, sum(len(v) for v in out.values())))
     return out

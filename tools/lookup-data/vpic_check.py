@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: MIT
 """Compares the lookup file with vPIC's own answers (not a generator: it writes nothing).
 
-For every GM WMI (lookup_data.GM_WMIS) and model year 2010-2026, and every schema vPIC links
-to that WMI and year, it makes VINs from the schema's patterns: one VIN per pattern of the
-elements compared, with the pattern's characters in the positions it fixes, the other
+For every GM WMI (GM_WMIS of tables/wmis.py) and model year 2010 to vin.LAST_SECTION_YEAR,
+and every schema vPIC links to that WMI and year, it makes VINs from the schema's patterns:
+one VIN per pattern of the elements compared, with the pattern's characters in the positions it fixes, the other
 positions 4-8 and 11 filled with the characters most of the schema's patterns name there
 (among those that still fit), position 10 the model year, the check digit computed and
 serial 100001. It decodes them with the program (build/zodavavi-decode, or
 $ZODAVAVI_DECODE, reading the file given) and compares five fields with what the pinned
-copy's patterns of that WMI and year give by vPIC's matching rules (trucks_vpic.decode:
+copy's patterns of that WMI and year give by vPIC's matching rules (vpic.decode:
 where Model patterns match, the schemas of those models and the schemas without a model;
 for each element the matching pattern that fixes most positions):
 
@@ -32,7 +32,6 @@ Python 3 standard library only.
 import argparse
 import collections
 import json
-import os
 import pathlib
 import re
 import subprocess
@@ -41,29 +40,23 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-import common_makers as cm  # noqa: E402
-import lookup_data as ld  # noqa: E402
-import trucks_vpic  # noqa: E402
+import branded_check  # noqa: E402
+import lookup_file as lf  # noqa: E402
+import vin  # noqa: E402
+import vpic  # noqa: E402
+import vpic_text as vt  # noqa: E402
+from agreement import UNKNOWN, fuel_kind, our_facts, truck_vin, vpic_facts  # noqa: E402
+from tables import cars_2010, trucks  # noqa: E402
+from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
+from tables.wmis import GM_WMIS  # noqa: E402
 
-YEARS = range(2010, 2027)
+YEARS = vin.NEW_YEARS
 ELEMENTS = ("model", "litres", "cylinders", "fuel", "body")
 VPIC_ELEMENT = {"model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
                 "fuel": "Fuel Type - Primary", "body": "Body Class"}
-UNKNOWN = "不明"
 
 # ---------------------------------------------------------------------------------------
 # Making the VINs
-
-WEIGHTS = dict(zip(range(1, 18), (8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2)))
-VALUES = {**{str(d): d for d in range(10)},
-          **dict(zip("ABCDEFGH", range(1, 9))), **dict(zip("JKLMN", range(1, 6))), "P": 7, "R": 9,
-          **dict(zip("STUVWXYZ", range(2, 10)))}
-
-
-def with_check_digit(vin):
-    total = sum(VALUES[c] * WEIGHTS[i + 1] for i, c in enumerate(vin))
-    digit = total % 11
-    return vin[:8] + ("X" if digit == 10 else str(digit)) + vin[9:]
 
 
 FILL = (4, 5, 6, 7, 8, 11)
@@ -74,23 +67,23 @@ def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
     characters most of the schema's patterns that still fit name there (else those of the
     other schemas of the WMI and year). Position 7 is a letter, as GM's VINs of 2010 on have
     it (position 7's rule of the model-year cycle)."""
-    vin = {p: ld.vin_order(c for c in chars if p != 7 or c in ld.LETTERS)[:1] or ld.vin_order(chars)[0]
+    picked = {p: vin.vin_order(c for c in chars if p != 7 or c in vin.LETTERS)[:1] or vin.vin_order(chars)[0]
            for p, chars in keys.items() if p in FILL}
     for q in FILL:
-        if q in vin:
+        if q in picked:
             continue
         for pool in (schema_patterns, filing_patterns):
             votes = collections.Counter()
             for pkeys, *_ in pool:
-                if q in pkeys and all(vin.get(p) is None or vin[p] in c for p, c in pkeys.items()):
-                    votes.update(c for c in pkeys[q] if q != 7 or c in ld.LETTERS)
+                if q in pkeys and all(picked.get(p) is None or picked[p] in c for p, c in pkeys.items()):
+                    votes.update(c for c in pkeys[q] if q != 7 or c in vin.LETTERS)
             if votes:
-                vin[q] = max(votes, key=lambda c: (votes[c], -ld.VIN_CHARACTERS.index(c)))
+                picked[q] = max(votes, key=lambda c: (votes[c], -vin.VIN_CHARACTERS.index(c)))
                 break
         else:
-            vin[q] = "A" if q == 7 else "1"
-    text = wmi + "".join(vin[p] for p in (4, 5, 6, 7, 8)) + "0" + ld.year_code(year) + vin[11] + "100001"
-    return with_check_digit(text)
+            picked[q] = "A" if q == 7 else "1"
+    text = wmi + "".join(picked[p] for p in (4, 5, 6, 7, 8)) + "0" + vin.year_code(year) + picked[11] + "100001"
+    return vin.with_check_character(text)
 
 
 def model_source(filing, vin):
@@ -168,16 +161,16 @@ def mixed_engine(filing, vin, answer):
             answer.setdefault("__mixed", {})[element] = other[0]
 
 
-def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
+def made_vins(db, wmis=GM_WMIS, years=YEARS):
     """[(vin, wmi, year, vPIC's answer {element: value})], one VIN per pattern of the compared
     elements of each schema and year, VINs made twice kept once."""
-    patterns = trucks_vpic.Patterns(vpic, sorted(wmis))
-    own = {n.strip(): trucks_vpic.own_last(a, b, n) for links in patterns.links.values() for s, a, b, n in links}
+    patterns = vpic.Patterns(db, sorted(wmis))
+    own = {n.strip(): vpic.own_last(a, b, n) for links in patterns.links.values() for s, a, b, n in links}
     wanted = set(VPIC_ELEMENT.values())
     out = []
     for wmi in sorted(wmis):
         for year in years:
-            links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if a <= year <= b]
+            links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if vpic.filed(a, b, year)]
             if not links:
                 continue
             filing = patterns.filing(wmi, year)
@@ -192,7 +185,7 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
                     if vin in seen:
                         continue
                     seen.add(vin)
-                    answer, _ = trucks_vpic.decode(filing.patterns, {p: vin[p - 1] for p in FILL},
+                    answer, _ = vpic.decode(filing.patterns, {p: vin[p - 1] for p in FILL},
                                                    filing.model_schemas)
                     if not answer.get("Model"):
                         continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
@@ -200,8 +193,9 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
                     mixed_engine(filing, vin, answer)
                     ties(filing, vin, answer)
                     model_schema = model_source(filing, vin)
-                    if model_schema and year > own[model_schema]:
-                        goes_on = any(name == "Model" and value == answer["Model"] and own.get(schema, 0) >= year
+                    if model_schema and not vpic.filed(year, own[model_schema], year):
+                        goes_on = any(name == "Model" and value == answer["Model"]
+                                      and schema in own and vpic.filed(year, own[schema], year)
                                       for keys, name, value, schema in filing.patterns)
                         answer["__stale"] = (model_schema, own[model_schema], goes_on)
                     out.append((vin, wmi, year, answer))
@@ -215,8 +209,6 @@ def made_vins(vpic, wmis=ld.GM_WMIS, years=YEARS):
 def model_names():
     """vPIC model -> the file's names of it, from the generators' tables (the car and the
     truck layout name a few models each their own way)."""
-    import cars_2010
-    import trucks
     names = collections.defaultdict(set)
     for table in (cars_2010.MODEL_JA, trucks.MODELS):
         for en, ja in table.items():
@@ -224,150 +216,8 @@ def model_names():
     return names
 
 
-def fuel_kind(primary, secondary=""):
-    both = f"{primary} {secondary}"
-    if not primary:
-        return None
-    if {primary, secondary} == {"Gasoline", "Compressed Natural Gas (CNG)"}:
-        return "CNG bi-fuel"  # GM's bi-fuel engines, filed either way round
-    if primary == "Electric":
-        return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
-    if secondary == "Electric":
-        return "hybrid"  # a flexible-fuel hybrid too (GM's two-mode 6.0 L, "FFV/Electric")
-    if re.search(r"Flexible|Ethanol|E85", both):
-        return "flex"
-    # Otherwise the primary fuel (a secondary gas or petrol is an alternative the engine
-    # is prepared for, not what it runs on as built).
-    if primary == "Diesel":
-        return "diesel"
-    if "Natural Gas" in primary:
-        return "natural gas"
-    if "Petroleum Gas" in primary:
-        return "LPG"
-    if "Hydrogen" in primary or "Fuel Cell" in primary:
-        return "fuel cell"
-    if primary == "Gasoline":
-        return "gasoline"
-    return primary
-
-
-def our_fuel_kind(text):
-    if not text or text == UNKNOWN:
-        return None
-    if re.search(r"PHEV|充電式|レンジエクステンダー|プラグイン", text):
-        return "plug-in hybrid"
-    if "ハイブリッド" in text:
-        return "hybrid"
-    if "燃料電池" in text:
-        return "fuel cell"
-    if "電気" in text:
-        return "electric"
-    if "ディーゼル" in text:
-        return "diesel"
-    if re.search(r"E85|E100|フレックス", text):
-        return "flex"
-    if "CNG 併用" in text:
-        return "CNG bi-fuel"
-    if "CNG・LPG 対応" in text:
-        return "CNG or LPG ready"  # GM's LC8, which vPIC files as either gas, the other second
-    if "CNG" in text or "天然ガス" in text:
-        return "natural gas"
-    if "LPG" in text:
-        return "LPG"
-    if text.startswith("なし"):
-        return None
-    return "gasoline"
-
-
-BODY_KINDS = [  # vPIC Body Class (regular expression) -> kind
-    (r"^Pickup", "pickup"), (r"Sport Utility|Crossover Utility", "SUV"), (r"^Minivan", "minivan"),
-    (r"Cargo Van|^Van$|Step Van", "van"), (r"^Incomplete - Cutaway", "cutaway"),
-    (r"^Incomplete - (Chassis Cab|Commercial Chassis|Stripped|Motor Home)|^Incomplete$", "chassis"),
-    (r"Bus", "bus"), (r"^Sedan", "sedan"), (r"^Coupe", "coupe"), (r"^Hatchback", "hatchback"),
-    (r"^Convertible|^Roadster", "convertible"), (r"^Wagon", "wagon"), (r"^Limousine", "limousine"),
-    (r"Ambulance|Hearse|Motorhome|Fire", "special"), (r"^Truck", "truck"),
-]
-OUR_BODIES = [  # the file's words -> kind
-    (r"ピックアップ", "pickup"), (r"SUV|スポーツ ユーティリティ", "SUV"), (r"ミニバン", "minivan"),
-    (r"カッタウェイ", "cutaway"), (r"キャブシャシ|シャシ", "chassis"), (r"バス", "bus"),
-    (r"ステップバン|バン", "van"), (r"セダン", "sedan"), (r"クーペ", "coupe"), (r"ハッチバック", "hatchback"),
-    (r"コンバーチブル|ロードスター", "convertible"), (r"ワゴン", "wagon"), (r"リムジン", "limousine"),
-    (r"霊柩車|救急車|モーターホーム", "special"), (r"トラック", "truck"),
-]
-
-
-def kind_of(text, table):
-    if not text:
-        return None
-    for rx, kind in table:
-        if re.search(rx, text):
-            return kind
-    return None
-
-
-def number(text, rx):
-    m = re.search(rx, text or "")
-    return m.group(1) if m else None
-
-
-def vpic_facts(answer, names):
-    facts = {}
-    if answer.get("Model"):
-        facts["model"] = answer["Model"]
-    d = answer.get("Displacement (L)")
-    try:
-        facts["litres"] = "%.1f" % float(d) if d else None
-    except ValueError:
-        facts["litres"] = None
-    c = answer.get("Engine Number of Cylinders")
-    facts["cylinders"] = str(int(float(c))) if c and re.fullmatch(r"\d+(\.0)?", c) else None
-    facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
-    facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
-    return {k: v for k, v in facts.items() if v}
-
-
-def truck_vin(row):
-    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
-    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
-    return (row.get("vin") or "")[2:3] not in tuple("12345678")
-
-
-DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
-
-
-def drive_dropped(line):
-    """The model line without the drive the generators add to the model's name
-    ("ボルト (Volt, 前輪駆動)", "スパーク (前輪駆動)")."""
-    line = re.sub(r" \(" + DRIVE + r"\)$", "", line)
-    return re.sub(r", " + DRIVE + r"\)$", ")", line)
-
-
-def our_facts(row, names):
-    lines = (row.get("car_line") or "").split("\n")
-    model_line = drive_dropped(lines[-1] if lines else "")
-    # The longest name the line starts with; one name may stand for two vPIC models (R/V).
-    models, best = set(), 0
-    for en, jas in names.items():
-        for ja in jas:
-            if model_line.startswith(ja) and len(ja) >= best:
-                if len(ja) > best:
-                    models, best = set(), len(ja)
-                models.add(en)
-    model = models
-    litres = number(row.get("displacement"), r"(\d+\.\d)\s*L")
-    cyl_text = row.get("cylinders") or ""
-    cylinders = number(cyl_text, r"(\d+)")
-    body_text = row.get("restraint") if truck_vin(row) else row.get("body_style")
-    body_text = (body_text or "").split("・拘束装置")[0]
-    return {"model": model, "model_text": model_line, "litres": litres, "cylinders": cylinders,
-            "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
-            "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
-            "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
-
-
 def decode_all(vins, lookup, decoder=None):
-    decoder = decoder or os.environ.get("ZODAVAVI_DECODE") or str(ld.ROOT / "build" / "zodavavi-decode")
+    decoder = decoder or lf.decoder_path()
     result = subprocess.run([decoder, "-f", "json", "-l", str(lookup)], input="\n".join(vins) + "\n",
                             capture_output=True, text=True)
     if result.returncode not in (0, 1):
@@ -381,8 +231,6 @@ def decode_all(vins, lookup, decoder=None):
 
 def ended_reason(model, year, answer):
     """Why the file names no model (or engine) where vPIC does: the model had ended."""
-    import cars_2010
-    import trucks
     stale = answer.get("__stale")
     if stale and stale[2]:
         return (f"schema's year had ended: vPIC links \"{stale[0]}\", GM's filing for model year "
@@ -391,7 +239,7 @@ def ended_reason(model, year, answer):
         return (f"model had ended: vPIC links its schema \"{stale[0]}\", GM's filing for model year "
                 f"{stale[1]}, to every later year")
     for table in (cars_2010.MODEL_LAST, trucks.MODEL_LAST):
-        if year > table.get(model, 9999):
+        if model in table and year > table[model]:
             return f"model had ended: GM's last {model} is model year {table[model]} (the generator's MODEL_LAST)"
     return None
 
@@ -400,7 +248,7 @@ def overlinked_reason(model, vin):
     """Why the file names no model (or engine) where vPIC does: a WMI abroad that
     vPIC links to GM's shared car schemas, whose other models its maker never
     built to GM's layout (common_makers.GM_LAYOUT_MODELS)."""
-    only = cm.GM_LAYOUT_MODELS.get(vin[:3])
+    only = GM_LAYOUT_MODELS.get(vin[:3])
     if only and model and model not in only:
         return (f"not built under {vin[:3]}: vPIC links GM's shared car schemas to {vin[:3]}, whose cars of GM's "
                 f"layout are only the {', '.join(sorted(only))} (GM_LAYOUT_MODELS); its maker's own VINs keep their "
@@ -438,7 +286,7 @@ REASONS = [
     ("body", lambda o, a: o["body"] is None and a.get("Model") in ("Ampera", "Aura", "Sky", "Opel"),
      "GM's line-ups: the Ampera is a five-door liftback, the Aura a four-door sedan, the Sky and the "
      "Opel GT two-seat roadsters; the file names no body where vPIC's class (sedan, coupe, wagon) is "
-     "none of these (trucks.LETTER_CAR_BODIES)"),
+     "none of these (tables/trucks.py LETTER_CAR_BODIES)"),
 ]
 
 
@@ -468,14 +316,13 @@ def reason_for(element, ours, theirs, vin, year, answer):
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
         return "vPIC files no displacement for the code here (no whole engine); the file names no engine"
     if element == "body" and ours.get("body") is None:
-        import trucks
-        if truck_vin(ours) and trucks.body_text(answer) is None:
+        if truck_vin(ours) and vt.truck_body_text(answer) is None:
             return (f"vPIC's class \"{answer.get('Body Class')}\" is not a body GM built the {answer.get('Model')} "
-                    "in, or not one the file names (trucks.body_text checks it against the model); the file "
+                    "in, or not one the file names (vpic_text.truck_body_text checks it against the model); the file "
                     "shows the restraint alone")
     if vin[:3] in ISUZU_LAYOUT:
         return ("the file does not read Isuzu's layout of these WMIs (no rule for position 7, so position "
-                "10's A is 1980 or 2010: common.HEAVY, common.LAYOUTS)")
+                "10's A is 1980 or 2010: HEAVY and LAYOUTS in tables/layouts.py)")
     return "unexplained"
 
 
@@ -516,16 +363,15 @@ def compare(made, decoded, names):
     return counts, live, differences
 
 
-def check(text, vpic, decoder=None):
+def check(text, db, decoder=None):
     """(figures text, difference lines) for the file's text."""
     names = model_names()
-    made = made_vins(vpic)
+    made = made_vins(db)
     with tempfile.TemporaryDirectory() as tmp:
         path = pathlib.Path(tmp) / "zodavavi-utf8.ini"
         path.write_text(text, encoding="utf-8")
         decoded = decode_all([m[0] for m in made], path, decoder)
-        import branded_check  # the GM-branded models of other makers' WMIs
-        other_figures, other_lines = branded_check.check(lambda vins: decode_all(vins, path, decoder), vpic)
+        other_figures, other_lines = branded_check.check(lambda vins: decode_all(vins, path, decoder), db)
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
                "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
@@ -545,13 +391,11 @@ def check(text, vpic, decoder=None):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--db", default=str(ld.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
-    parser.add_argument("--file", default=str(ld.INI), help="the lookup file's UTF-8 source")
+    parser.add_argument("--db", default=str(lf.DEFAULT_DB), help="the vPIC SQLite copy (see README.md)")
+    parser.add_argument("--file", default=str(lf.INI), help="the lookup file's UTF-8 source")
     parser.add_argument("--list", action="store_true", help="list every difference after the figures")
     args = parser.parse_args()
-    if not pathlib.Path(args.db).is_file():
-        sys.exit(f"{args.db}: no vPIC database (see tools/lookup-data/README.md)")
-    figures, lines = check(pathlib.Path(args.file).read_text(encoding="utf-8"), ld.Vpic(args.db))
+    figures, lines = check(pathlib.Path(args.file).read_text(encoding="utf-8"), vpic.Vpic(args.db))
     print("\n".join(figures))
     if args.list:
         print("\n".join(lines))

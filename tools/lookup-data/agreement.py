@@ -1,0 +1,156 @@
+# SPDX-License-Identifier: MIT
+"""vPIC's answer and the file's decoding read as facts that compare, for vpic_check.py and
+branded_check.py: the model, litres, cylinders, fuel kind and body kind of each.
+
+Python 3 standard library only.
+"""
+import re
+
+import vin
+
+UNKNOWN = "不明"
+
+
+def fuel_kind(primary, secondary=""):
+    both = f"{primary} {secondary}"
+    if not primary:
+        return None
+    if {primary, secondary} == {"Gasoline", "Compressed Natural Gas (CNG)"}:
+        return "CNG bi-fuel"  # GM's bi-fuel engines, filed either way round
+    if primary == "Electric":
+        return "plug-in hybrid" if secondary in ("Gasoline", "Diesel") else "electric"
+    if secondary == "Electric":
+        return "hybrid"  # a flexible-fuel hybrid too (GM's two-mode 6.0 L, "FFV/Electric")
+    if re.search(r"Flexible|Ethanol|E85", both):
+        return "flex"
+    # Otherwise the primary fuel (a secondary gas or petrol is an alternative the engine
+    # is prepared for, not what it runs on as built).
+    if primary == "Diesel":
+        return "diesel"
+    if "Natural Gas" in primary:
+        return "natural gas"
+    if "Petroleum Gas" in primary:
+        return "LPG"
+    if "Hydrogen" in primary or "Fuel Cell" in primary:
+        return "fuel cell"
+    if primary == "Gasoline":
+        return "gasoline"
+    return primary
+
+
+def our_fuel_kind(text):
+    if not text or text == UNKNOWN:
+        return None
+    if re.search(r"PHEV|充電式|レンジエクステンダー|プラグイン", text):
+        return "plug-in hybrid"
+    if "ハイブリッド" in text:
+        return "hybrid"
+    if "燃料電池" in text:
+        return "fuel cell"
+    if "電気" in text:
+        return "electric"
+    if "ディーゼル" in text:
+        return "diesel"
+    if re.search(r"E85|E100|フレックス", text):
+        return "flex"
+    if "CNG 併用" in text:
+        return "CNG bi-fuel"
+    if "CNG・LPG 対応" in text:
+        return "CNG or LPG ready"  # GM's LC8, which vPIC files as either gas, the other second
+    if "CNG" in text or "天然ガス" in text:
+        return "natural gas"
+    if "LPG" in text:
+        return "LPG"
+    if text.startswith("なし"):
+        return None
+    return "gasoline"
+
+
+BODY_KINDS = [  # vPIC Body Class (regular expression) -> kind
+    (r"^Pickup", "pickup"), (r"Sport Utility|Crossover Utility", "SUV"), (r"^Minivan", "minivan"),
+    (r"Cargo Van|^Van$|Step Van", "van"), (r"^Incomplete - Cutaway", "cutaway"),
+    (r"^Incomplete - (Chassis Cab|Commercial Chassis|Stripped|Motor Home)|^Incomplete$", "chassis"),
+    (r"Bus", "bus"), (r"^Sedan", "sedan"), (r"^Coupe", "coupe"), (r"^Hatchback", "hatchback"),
+    (r"^Convertible|^Roadster", "convertible"), (r"^Wagon", "wagon"), (r"^Limousine", "limousine"),
+    (r"Ambulance|Hearse|Motorhome|Fire", "special"), (r"^Truck", "truck"),
+]
+
+
+OUR_BODIES = [  # the file's words -> kind
+    (r"ピックアップ", "pickup"), (r"SUV|スポーツ ユーティリティ", "SUV"), (r"ミニバン", "minivan"),
+    (r"カッタウェイ", "cutaway"), (r"キャブシャシ|シャシ", "chassis"), (r"バス", "bus"),
+    (r"ステップバン|バン", "van"), (r"セダン", "sedan"), (r"クーペ", "coupe"), (r"ハッチバック", "hatchback"),
+    (r"コンバーチブル|ロードスター", "convertible"), (r"ワゴン", "wagon"), (r"リムジン", "limousine"),
+    (r"霊柩車|救急車|モーターホーム", "special"), (r"トラック", "truck"),
+]
+
+
+def kind_of(text, table):
+    if not text:
+        return None
+    for rx, kind in table:
+        if re.search(rx, text):
+            return kind
+    return None
+
+
+def number(text, rx):
+    m = re.search(rx, text or "")
+    return m.group(1) if m else None
+
+
+def vpic_facts(answer, names):
+    facts = {}
+    if answer.get("Model"):
+        facts["model"] = answer["Model"]
+    d = answer.get("Displacement (L)")
+    try:
+        facts["litres"] = "%.1f" % float(d) if d else None
+    except ValueError:
+        facts["litres"] = None
+    c = answer.get("Engine Number of Cylinders")
+    facts["cylinders"] = str(int(float(c))) if c and re.fullmatch(r"\d+(\.0)?", c) else None
+    facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
+    facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
+    return {k: v for k, v in facts.items() if v}
+
+
+def truck_vin(row):
+    """The truck layout's VINs (a letter, 9 or 0 in position 3), whose body is BODY TYPE; the
+    MPVs with a car digit there (KL4, KL7 ...) keep it in BODY(GM) STYLE."""
+    text = row.get("vin") or ""
+    return len(text) < 3 or not vin.car_layout(text)
+
+
+DRIVE = r"(前輪駆動|後輪駆動|4WD|AWD|2WD)"
+
+
+def drive_dropped(line):
+    """The model line without the drive the generators add to the model's name
+    ("ボルト (Volt, 前輪駆動)", "スパーク (前輪駆動)")."""
+    line = re.sub(r" \(" + DRIVE + r"\)$", "", line)
+    return re.sub(r", " + DRIVE + r"\)$", ")", line)
+
+
+def our_facts(row, names):
+    lines = (row.get("car_line") or "").split("\n")
+    model_line = drive_dropped(lines[-1] if lines else "")
+    # The longest name the line starts with; one name may stand for two vPIC models (R/V).
+    models, best = set(), 0
+    for en, jas in names.items():
+        for ja in jas:
+            if model_line.startswith(ja) and len(ja) >= best:
+                if len(ja) > best:
+                    models, best = set(), len(ja)
+                models.add(en)
+    model = models
+    litres = number(row.get("displacement"), r"(\d+\.\d)\s*L")
+    cyl_text = row.get("cylinders") or ""
+    cylinders = number(cyl_text, r"(\d+)")
+    body_text = row.get("restraint") if truck_vin(row) else row.get("body_style")
+    body_text = (body_text or "").split("・拘束装置")[0]
+    return {"model": model, "model_text": model_line, "litres": litres, "cylinders": cylinders,
+            "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
+            "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
+            "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
+            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
