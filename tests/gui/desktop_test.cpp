@@ -357,11 +357,12 @@ private slots:
         pressKeys({QStringLiteral("Tab"), QStringLiteral("Tab")});
         const Node memo = program.control(QStringLiteral("VIN SYSTEM:"));
         QVERIFY(waitFor([&] { return memo.hasState(kStateFocused); }));
-        pressKeys({QStringLiteral("Return"), QStringLiteral("KP_Enter")});
-        // Test next: the memo's Return, had it run Enter, was handled before it.
-        QThread::msleep(300);
+        // Then Tab: once it has moved the focus on to the next memo, the keys before
+        // it have been handled, and the focus was still in the VIN SYSTEM memo.
+        pressKeys({QStringLiteral("Return"), QStringLiteral("KP_Enter"), QStringLiteral("Tab")});
+        const Node next = program.control(QStringLiteral("RESTRAINT SYSTEM:"));
+        QVERIFY(waitFor([&] { return next.hasState(kStateFocused); }));
         QCOMPARE(program.valueOf(QStringLiteral("COUNTRY:")).name(), QString());
-        QVERIFY(memo.hasState(kStateFocused));
         QVERIFY(!program.control(QStringLiteral("ToClipBoard")).hasState(kStateSensitive));
         QVERIFY(program.otherWindows().isEmpty());
     }

@@ -312,10 +312,10 @@ def finish(path, old, new, write):
     return 0 if show_difference(old, new, str(path)) else 1
 
 
-def run(description, generate, needs_db=True):
-    """The command line of a generator: generate(text, vpic or None) -> new text."""
+def run(description, generate):
+    """The command line of a generator: generate(text, vpic) -> new text."""
     args = arguments(description).parse_args()
-    db = vpic.Vpic(args.db) if needs_db else None
+    db = vpic.Vpic(args.db)
     path = pathlib.Path(args.file)
     text = path.read_text(encoding="utf-8")
     return finish(path, text, generate(text, db), args.write)
