@@ -453,7 +453,7 @@ def sections(db, car_wmi_years, rpo_table, report):
         notes = ['; %s: %s (B1).' % (vin.span_text(ys), NOTES[base])] + lf.latest_filing_note(ys)
         if base == '45' and any(v.endswith(tuple('%s)' % d for d in (FWD, RWD, AWD))) for k, v in entries):
             notes += ["; The drive of a model built with one drive, or of an engine built with front",
-                      "; drive only: GM's line-ups (cars_2010 ONE_DRIVE, FRONT_DRIVE_ENGINES)."]
+                      "; drive only: GM's line-ups (ONE_DRIVE, FRONT_DRIVE_ENGINES in tables/cars_2010.py)."]
         for product in lf.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             # Another WMI set may give the same WMIs here: its keys differ, and the

@@ -52,8 +52,8 @@ import vpic_text as vt
 from tables import trucks_1981
 from tables.trucks import (CORE, ENGINES, EV_DRIVE_MODELS, EV_NAMESAKES, FOUR_WD_MODEL_TRIMS, FOUR_WD_TRIMS,
                            LETTER_CARS, LINE_DRIVES, MODELS, ONE_DRIVE, SERIES_DRIVE, TRUCK_TYPES)
-from filings import (BODY_ELEMENTS, RESTRAINT_ELEMENTS, body_restraint_rows, conditions_for, engine_first,
-                     merge, schema_note, sections_of_tables)
+from filings import (BODY_ELEMENTS, ENDED, RESTRAINT_ELEMENTS, body_restraint_rows, conditions_for, engine_first,
+                     merge, schema_note, sections_of_tables, table_apart)
 from tables.wmis import GM_WMIS
 
 OWNER = "trucks.py"
@@ -120,9 +120,8 @@ def new_wmis(db):
 # Models and drives
 
 
-ENDED = "(ended)"  # model_text's answer for a model after its last year (vin.model_last; derived() drops it)
 DRIVE_ELEMENT = "Drive (GM series letter)"
-DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
+DRIVE_SOURCE = "GM series letters (SERIES_DRIVE in tables/trucks.py)"
 
 
 def drive_patterns(year):
@@ -332,7 +331,7 @@ def old_engine_sections(wmis):
             extra = "".join(f", {parts.get(p, 'position ' + str(p))} {chars}" for p, chars in
                             sorted(dict(conditions).items()) if p != 10)
             note = [f"; {what}, model years {vin.span_text(yrs)}{extra} (vPIC truck engine schemas of the year, "
-                    "GM tables; the engine table of trucks.py)."]
+                    "GM tables; ENGINES in tables/trucks.py)."]
             for c in conditions_for(ws, yrs, conds):
                 out[section].append(lf.Section(lf.header(section, c), note, keys))
     return out
@@ -346,9 +345,8 @@ def derived(patterns, wmis, yrs, section_specs, old):
     """{base: (merged rows, what)} of the sections of these WMIs and years. A combination of
     positions that vPIC gives a model that had ended by the year (vin.model_last) names no
     model: its rows of section 5 stand apart as ENDED while the filing is worked out, so that
-    no other model spreads over them, and are dropped. In the other sections such a
-    combination gives no text of its own (nothing of a vehicle never built), and the codes
-    that only it names stay 不明."""
+    no other model spreads over them, and are dropped. The other sections give such a
+    combination nothing of its own either (filings.table_apart)."""
     out = {}
     for base, key, elements, text, what in section_specs:
         per = {}
@@ -373,8 +371,11 @@ def derived(patterns, wmis, yrs, section_specs, old):
                     continue
                 if base.startswith("8B"):
                     f = engine_first(f)
-                rows = f.table(key, elems, lambda d, t=t: None if ended(d) and base != "5" else t(d, d.get("__line")))
-                per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
+                if base == "5":
+                    rows = [r for r in f.table(key, elems, lambda d, t=t: t(d, d.get("__line"))) if r[2] != ENDED]
+                else:
+                    rows = table_apart(f, key, elems, lambda d, t=t: t(d, d.get("__line")), ended)
+                per[(wmi, year)] = rows
         out[base] = (merge(per), what)
     return out
 
