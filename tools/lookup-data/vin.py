@@ -27,8 +27,10 @@ CYCLE = "ABCDEFGHJKLMNPRSTVWXY123456789"
 CAR_MAKE_DIGITS = "12345678"
 
 # The last model year the sections of GM's 2010 layout (positions 4 to 8 and 11)
-# are made for, from the schemas GM filed with vPIC up to then. Raising it makes
-# every generator make the sections of the later years from the pinned copy.
+# are made for, from the schemas GM filed with vPIC up to then. 2027 reads GM's
+# latest filing in the pinned copy: its schemas that run on (no last year), and the
+# few it filed for 2027 itself. Raising it makes every generator make the sections
+# of the later years from the pinned copy.
 LAST_SECTION_YEAR = 2027
 # The last model year on sale: model year 2027 vehicles are sold from 2026. The
 # codes of the later years of the 2010-2039 cycle name no vehicle yet, so they say

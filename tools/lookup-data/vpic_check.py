@@ -8,11 +8,13 @@ one VIN per pattern of the elements compared, with the pattern's characters in t
 positions 4-8 and 11 filled with the characters most of the schema's patterns name there
 (among those that still fit), position 10 the model year, the check digit computed and
 serial 100001. It decodes them with the program (build/zodavavi-decode, or
-$ZODAVAVI_DECODE, reading the file given) and compares five fields with what the pinned
+$ZODAVAVI_DECODE, reading the file given) and compares seven fields with what the pinned
 copy's patterns of that WMI and year give by vPIC's matching rules (vpic.decode:
 where Model patterns match, the schemas of those models and the schemas without a model;
 for each element the matching pattern that fixes most positions):
 
+    year       the VIN's model year                         model year (one year shown)
+    make       vPIC Make of the model (Make_Model)          make
     model      vPIC Model                                   car line (the model line)
     litres     vPIC Displacement (L), to 0.1 L              displacement
     cylinders  vPIC Engine Number of Cylinders              cylinders
@@ -20,9 +22,11 @@ for each element the matching pattern that fixes most positions):
     body       vPIC Body Class                              body (car layout) or BODY TYPE (trucks)
 
 Each difference is listed with its reason: a GM source that overrides vPIC (REASONS, with
-the source), a model that had ended (its last model year), a model that a WMI abroad never
-had to GM's layout (GM_LAYOUT_MODELS), or "unexplained". The figures
-are the share of VINs, among those vPIC gives the element for, where the file agrees.
+the source), a model that had ended (its last model year: tables/ended.py, or a schema named
+for a year), a model that a WMI abroad never had to GM's layout (GM_LAYOUT_MODELS), or
+"unexplained". The figures are the share of VINs, among those vPIC gives the element for,
+where the file agrees: for 2010 to the year before vin.LAST_SECTION_YEAR, and for that last
+year (GM's latest filing in the pinned copy) apart.
 
 remake.py runs it on the re-made text after the generators; by hand:
     python3 tools/lookup-data/vpic_check.py --db /work/vpic/vpic.lite.db [--list]
