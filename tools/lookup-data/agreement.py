@@ -7,8 +7,31 @@ Python 3 standard library only.
 import re
 
 import vin
+import vpic
 
 UNKNOWN = "不明"
+
+
+def pattern_vins(patterns, wmi, year, filing, positions, wanted, make_vin):
+    """(VIN, vPIC's answer {element: value}) for each pattern of the wanted elements of the
+    WMI's schemas filed for the year, a VIN made by make_vin(wmi, year, keys, the schema's
+    patterns, the filing's) from it, each VIN once; vPIC's answer by its matching rules
+    (vpic.decode) on the positions given."""
+    seen = set()
+    for schema, first, last, name in patterns.links.get(wmi, []):
+        if not vpic.filed(first, last, year):
+            continue
+        mine = [({p: c for p, c in k.items() if p in positions}, element, value, n)
+                for k, element, value, n in patterns.by_schema[schema]]
+        for keys, element, value, n in mine:
+            if element not in wanted:
+                continue
+            made = make_vin(wmi, year, keys, mine, filing.patterns)
+            if made in seen:
+                continue
+            seen.add(made)
+            answer, _ = vpic.decode(filing.patterns, {p: made[p - 1] for p in positions}, filing.model_schemas)
+            yield made, answer
 
 
 def fuel_kind(primary, secondary=""):

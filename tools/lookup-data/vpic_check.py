@@ -49,7 +49,7 @@ import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
-from agreement import UNKNOWN, fuel_kind, our_facts, truck_vin, vpic_facts  # noqa: E402
+from agreement import UNKNOWN, fuel_kind, our_facts, pattern_vins, truck_vin, vpic_facts  # noqa: E402
 from tables import cars_2010, trucks  # noqa: E402
 from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
@@ -178,38 +178,25 @@ def made_vins(db, wmis=GM_WMIS, years=YEARS):
     for wmi in sorted(wmis):
         makes = db.makes_of_models(wmi)
         for year in years:
-            links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if vpic.filed(a, b, year)]
-            if not links:
+            if not any(vpic.filed(a, b, year) for s, a, b, n in patterns.links.get(wmi, [])):
                 continue
             filing = patterns.filing(wmi, year)
-            seen = set()
-            for schema, name in links:
-                mine = [({p: c for p, c in k.items() if p in FILL}, el, value, n)
-                        for k, el, value, n in patterns.by_schema[schema]]
-                for keys, element, value, n in mine:
-                    if element not in wanted:
-                        continue
-                    vin = make_vin(wmi, year, keys, mine, filing.patterns)
-                    if vin in seen:
-                        continue
-                    seen.add(vin)
-                    answer, _ = vpic.decode(filing.patterns, {p: vin[p - 1] for p in FILL},
-                                                   filing.model_schemas)
-                    if not answer.get("Model"):
-                        continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
-                    answer["__year"] = str(year)
-                    if len(makes.get(answer["Model"], ())) == 1:
-                        answer["__make"] = next(iter(makes[answer["Model"]]))
-                    engine_code_figures(filing, vin, answer)
-                    mixed_engine(filing, vin, answer)
-                    ties(filing, vin, answer)
-                    model_schema = model_source(filing, vin)
-                    if model_schema and not vpic.filed(year, own[model_schema], year):
-                        goes_on = any(name == "Model" and value == answer["Model"]
-                                      and schema in own and vpic.filed(year, own[schema], year)
-                                      for keys, name, value, schema in filing.patterns)
-                        answer["__stale"] = (model_schema, own[model_schema], goes_on)
-                    out.append((vin, wmi, year, answer))
+            for vin, answer in pattern_vins(patterns, wmi, year, filing, FILL, wanted, make_vin):
+                if not answer.get("Model"):
+                    continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
+                answer["__year"] = str(year)
+                if len(makes.get(answer["Model"], ())) == 1:
+                    answer["__make"] = next(iter(makes[answer["Model"]]))
+                engine_code_figures(filing, vin, answer)
+                mixed_engine(filing, vin, answer)
+                ties(filing, vin, answer)
+                model_schema = model_source(filing, vin)
+                if model_schema and not vpic.filed(year, own[model_schema], year):
+                    goes_on = any(name == "Model" and value == answer["Model"]
+                                  and schema in own and vpic.filed(year, own[schema], year)
+                                  for keys, name, value, schema in filing.patterns)
+                    answer["__stale"] = (model_schema, own[model_schema], goes_on)
+                out.append((vin, wmi, year, answer))
     return out
 
 
