@@ -285,3 +285,52 @@ TEST(RealGmVins, ModelYearCodesOfYearsNotYetOnSaleShowNoYear)
         EXPECT_EQ(shipped.form.text(Field::Label_10C), c.year);
     }
 }
+
+// Model year 2027: GM's latest filing in the pinned vPIC copy, its schemas that run on
+// read for that year. VINs made for this test from vPIC's own patterns of the WMI and
+// model year 2027 (the patterns' characters, the check digit computed, serial 100001),
+// not real: one of each layout, EVs under their own names, the body before the restraint
+// code in the truck layout, and models that had ended by then, which name nothing: the
+// 2025 XT4's codes, and the 2019-2022 pickup's line codes (vPIC gives them the Silverado
+// LTD, whose last model year was 2022).
+TEST(RealGmVins, ModelYear2027ReadsGmsLatestFiling)
+{
+    struct Case {
+        std::string_view vin;
+        Field field;
+        std::string_view expected;
+    };
+    constexpr Case kCases[] = {
+        // Car layout: the 2027 Bolt, filed only for 2027, and the Corvette.
+        {"1G1FY6EV8VF100001", Field::Label_45C, "ボルト LT (前輪駆動)"},
+        {"1G1FY6EV8VF100001", Field::Label_8_2C, "電気モーター"},
+        {"1G1FY6EV8VF100001", Field::Label_11C, "フェアファックス (カンザス州)"},
+        {"1G1YA2D7XV5100001", Field::Label_45C, "コルベット 1LT"},
+        {"1G1YA2D7XV5100001", Field::Label_11C, "ボウリンググリーン (ケンタッキー州)"},
+        // The car layout's MPVs with a digit in position 3: the Encore GX of GM Korea.
+        {"KL4AMBSL5VB100001", Field::Label_45C, "アンコール GX"},
+        {"KL4AMBSL5VB100001", Field::Label_8_1C, "L3T"},
+        // Truck layout: the Silverado 1500, the Tahoe, the Equinox EV and the Hummer EV.
+        {"1GCNAAEKXVZ100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nシルバラード (後輪駆動)"},
+        {"1GCNAAEKXVZ100001", Field::Label_7C, "ピックアップ・拘束装置: 手動ベルト (AY0)"},
+        {"1GCNAAEKXVZ100001", Field::Label_8_1C, "L3B"},
+        {"1GNS5LEK7VR100001", Field::Label_45C, "7,001-8,000 lbs\n油圧ブレーキ\nタホ (後輪駆動)"},
+        {"1GNS5LEK7VR100001", Field::Label_7C, "SUV (4ドア)・拘束装置: 手動ベルト (AYH)"},
+        {"3GN7DLEP5VS100001", Field::Label_45C, "6,001-7,000 lbs\n油圧ブレーキ\nエクイノックス EV (前輪駆動)"},
+        {"3GN7DLEP5VS100001", Field::Label_8_4C, "電気 (電池)"},
+        {"1GKTEHDCXVU100001", Field::Label_45C, "10,001-14,000 lbs\n油圧ブレーキ\nハマー EV SUV (4WD)"},
+        {"1GKTEHDCXVU100001", Field::Label_11C, "ハムトラミック (デトロイト, ミシガン州)"},
+        // Models that had ended: no car line, body or engine.
+        {"1GYFZCR4XVF100001", Field::Label_45C, "不明\n不明\n不明"},
+        {"1GYFZCR4XVF100001", Field::Label_8_1C, kFallbackText},
+        {"1GCPYFED9VZ278517", Field::Label_45C, "不明\n不明\n不明"},
+        {"1GCPYFED9VZ278517", Field::Label_8_2C, kFallbackText},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(std::string(c.vin));
+        ShippedForm shipped;
+        ASSERT_TRUE(shipped.enter(c.vin)) << shipped.message();
+        EXPECT_EQ(shipped.form.text(c.field), c.expected);
+        EXPECT_EQ(shipped.form.text(Field::Label_10C), "2027年");
+    }
+}

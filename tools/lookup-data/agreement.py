@@ -1,14 +1,37 @@
 # SPDX-License-Identifier: MIT
 """vPIC's answer and the file's decoding read as facts that compare, for vpic_check.py and
-branded_check.py: the model, litres, cylinders, fuel kind and body kind of each.
+branded_check.py: the year, make, model, litres, cylinders, fuel kind and body kind of each.
 
 Python 3 standard library only.
 """
 import re
 
 import vin
+import vpic
 
 UNKNOWN = "不明"
+
+
+def pattern_vins(patterns, wmi, year, filing, positions, wanted, make_vin):
+    """(VIN, vPIC's answer {element: value}) for each pattern of the wanted elements of the
+    WMI's schemas filed for the year, a VIN made by make_vin(wmi, year, keys, the schema's
+    patterns, the filing's) from it, each VIN once; vPIC's answer by its matching rules
+    (vpic.decode) on the positions given."""
+    seen = set()
+    for schema, first, last, name in patterns.links.get(wmi, []):
+        if not vpic.filed(first, last, year):
+            continue
+        mine = [({p: c for p, c in k.items() if p in positions}, element, value, n)
+                for k, element, value, n in patterns.by_schema[schema]]
+        for keys, element, value, n in mine:
+            if element not in wanted:
+                continue
+            made = make_vin(wmi, year, keys, mine, filing.patterns)
+            if made in seen:
+                continue
+            seen.add(made)
+            answer, _ = vpic.decode(filing.patterns, {p: made[p - 1] for p in positions}, filing.model_schemas)
+            yield made, answer
 
 
 def fuel_kind(primary, secondary=""):
@@ -100,7 +123,7 @@ def number(text, rx):
 
 
 def vpic_facts(answer, names):
-    facts = {}
+    facts = {"year": answer.get("__year"), "make": answer.get("__make")}
     if answer.get("Model"):
         facts["model"] = answer["Model"]
     d = answer.get("Displacement (L)")
@@ -113,6 +136,28 @@ def vpic_facts(answer, names):
     facts["fuel"] = fuel_kind(answer.get("Fuel Type - Primary", ""), answer.get("Fuel Type - Secondary", ""))
     facts["body"] = kind_of(answer.get("Body Class"), BODY_KINDS)
     return {k: v for k, v in facts.items() if v}
+
+
+# The file's make names (the first word of each make the field names) -> vPIC's.
+MAKE_NAMES = {"シボレー": "Chevrolet", "GMC": "GMC", "ビュイック": "Buick", "キャデラック": "Cadillac",
+              "ポンティアック": "Pontiac", "サターン": "Saturn", "ハマー": "Hummer", "オールズモビル": "Oldsmobile",
+              "ホールデン": "Holden", "オペル": "Opel", "ボクスホール": "Vauxhall", "サーブ": "SAAB",
+              "ブライトドロップ": "BrightDrop", "ホンダ": "Honda", "アキュラ": "Acura", "いすゞ": "Isuzu",
+              "スズキ": "Suzuki", "ジオ": "Geo", "クルーズ": "Cruise", "大宇": "Daewoo"}
+
+
+def our_make(text):
+    """The make the MAKE field names: one vPIC make name, or None where it names none or
+    several ("GMC・ポンティアック MPV", "ジオ / シボレー")."""
+    head = (text or "").split(" (")[0]
+    found = {MAKE_NAMES.get(part.strip().split(" ")[0]) for part in re.split(r" / |・", head) if part.strip()}
+    return found.pop() if len(found) == 1 else None
+
+
+def our_year(text):
+    """The model year the field shows, where it shows one year alone ("2027年")."""
+    m = re.fullmatch(r"(\d{4})年", text or "")
+    return m.group(1) if m else None
 
 
 def truck_vin(row):
@@ -153,4 +198,5 @@ def our_facts(row, names):
             "fuel": our_fuel_kind(row.get("fuel_system")), "fuel_text": row.get("fuel_system"),
             "body": kind_of(body_text, OUR_BODIES), "body_text": body_text,
             "rpo": row.get("rpo_code") or "", "displacement_text": row.get("displacement"),
-            "cylinders_text": cyl_text, "make": row.get("make"), "vin": row.get("vin", "")}
+            "cylinders_text": cyl_text, "make": our_make(row.get("make")), "make_text": row.get("make"),
+            "year": our_year(row.get("model_year")), "year_text": row.get("model_year"), "vin": row.get("vin", "")}

@@ -37,7 +37,7 @@ from tables import branded as bt
 from tables.vpic_values import CHASSIS_CABS, VAN_BODIES
 
 POSITIONS = (4, 5, 6, 7, 8, 11, 12)
-YEARS = range(bt.FIRST, bt.LAST + 1)
+YEARS = range(bt.FIRST, vin.LAST_SECTION_YEAR + 1)
 LIGHT = ("3N6", "JN6")  # Nissan's light trucks: position 7's rule holds
 
 
@@ -49,7 +49,7 @@ class Branded:
         self.patterns = vpic.Patterns(db, bt.WMIS)
         self.patterns.model_schemas_in_own_years(bt.FIRST)
         # A link still filed runs on through the last year read.
-        self.patterns.links = {w: [(s, a, bt.LAST if b is None else min(b, bt.LAST), n) for s, a, b, n in links]
+        self.patterns.links = {w: [(s, a, vin.LAST_SECTION_YEAR if b is None else min(b, vin.LAST_SECTION_YEAR), n) for s, a, b, n in links]
                                for w, links in self.patterns.links.items()}
         # The make of each Model pattern (vPIC Make_Model of the pattern's model).
         self.make_of = collections.defaultdict(set)
@@ -278,8 +278,9 @@ def conditions(wmis, yrs, extra):
 
 def note_for(what):
     def note(wmis, yrs, cond, used):
-        return filings.wrap(f"{what.capitalize()}, GM-branded, {vin.span_text(yrs)}, {' '.join(sorted(wmis))}: "
-                           f"the builder's vPIC schemas ({filings.schema_note(used, 1)}; B1).")
+        return lf.wrap(f"{what.capitalize()}, GM-branded, {vin.span_text(yrs)}, {' '.join(sorted(wmis))}: "
+                       f"the builder's vPIC schemas ({filings.schema_note(used, 1)}; B1).") + \
+            lf.latest_filing_note(yrs, "the builder's")
     return note
 
 

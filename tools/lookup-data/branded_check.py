@@ -15,8 +15,7 @@ import collections
 
 import branded
 import vin
-import vpic
-from agreement import our_facts, vpic_facts
+from agreement import our_facts, pattern_vins, vpic_facts
 from tables import branded as bt
 
 FACTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body", "plant")
@@ -60,25 +59,11 @@ def made_vins(db):
     for wmi in bt.WMIS:
         for year in b.years(wmi):
             f = b.filing(wmi, year)
-            seen = set()
-            for s, first, last, name in b.patterns.links.get(wmi, []):
-                if not first <= year <= last:
-                    continue
-                mine = [({p: c for p, c in k.items() if p in branded.POSITIONS}, el, value, n)
-                        for k, el, value, n in b.patterns.by_schema[s]]
-                for keys, element, value, n in mine:
-                    if element not in COMPARED:
-                        continue
-                    vin = make_vin(wmi, year, keys, mine, f.patterns)
-                    if vin in seen:
-                        continue
-                    seen.add(vin)
-                    answer, _ = vpic.decode(f.patterns, {p: vin[p - 1] for p in branded.POSITIONS},
-                                                   f.model_schemas)
-                    top = model_pattern(f, vin)
-                    if not answer.get("Model") or top is None:
-                        continue  # vPIC names no vehicle for it
-                    out.append((vin, wmi, year, answer, b.make(top)))
+            for vin, answer in pattern_vins(b.patterns, wmi, year, f, branded.POSITIONS, COMPARED, make_vin):
+                top = model_pattern(f, vin)
+                if not answer.get("Model") or top is None:
+                    continue  # vPIC names no vehicle for it
+                out.append((vin, wmi, year, answer, b.make(top)))
     return out
 
 
@@ -144,7 +129,7 @@ def check(decode, db):
             differences.append((fact, reason(fact, wmi, year, city, answer, ours), vin, year, want,
                                 shown or UNKNOWN, answer.get("Model", "")))
     figures = [f"vpic_check: {len(made) - others[0]} VINs made from other makers' vPIC patterns of GM-branded "
-               f"models ({' '.join(bt.WMIS)}), {bt.FIRST}-{bt.LAST}, in the years the builder filed the model"]
+               f"models ({' '.join(bt.WMIS)}), {branded.YEARS[0]}-{branded.YEARS[-1]}, in the years the builder filed the model"]
     for fact in FACTS:
         agree, total = counts[fact]
         label = "year (one)" if fact == "year" else fact

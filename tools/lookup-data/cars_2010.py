@@ -16,8 +16,8 @@ and 5). Equal meanings of several WMIs and years share one section.
 
 vPIC lists an open-ended schema (no last year) for the last year GM filed a
 model; a schema named for one year ("- 2019", "(2017)") is read for that year
-only, one named "(MY2024-" from that year on, and the names in MODEL_LAST end
-with their last model year. The curated tables are in tables/cars_2010.py.
+only, one named "(MY2024-" from that year on, and the models of tables/ended.py end
+with their last model year (vin.model_last). The curated tables are in tables/cars_2010.py.
 """
 import collections
 import re
@@ -26,7 +26,7 @@ import lookup_file as lf
 import vin
 import vpic
 import vpic_text as vt
-from tables.cars_2010 import AWD, FRONT_DRIVE_ENGINES, FWD, MODEL_JA, MODEL_LAST, ONE_DRIVE, RWD
+from tables.cars_2010 import AWD, FRONT_DRIVE_ENGINES, FWD, MODEL_JA, ONE_DRIVE, RWD
 from tables.makers import GM_LAYOUT_MODELS
 from tables.wmis import GM_WMIS
 
@@ -76,6 +76,9 @@ def schemas(db, wmi, year):
     for _, sid, first, last, name in db.schema_links([wmi]):
         if last is None and not re.search(r'MY\s*\d{4}\s*-', name):
             last = first
+        ended = vin.ended_last(vin.model_last(wmi, m) for m in db.schema_models(sid))
+        if ended is not None and (last is None or ended < last):
+            last = ended  # a schema of ended models only: to their last model year
         if vpic.filed(first, last, year):
             out.append(sid)
     return out
@@ -106,7 +109,7 @@ def car_lines(pats, year):
         if name not in ('Model', 'Trim', 'Series') or not {4, 5} & set(p):
             continue
         if name == 'Model':
-            if value not in MODEL_JA or year > MODEL_LAST.get(value, LAST):
+            if value not in MODEL_JA or year > (vin.model_last(None, value) or LAST):
                 continue
             for k in pairs(p):
                 models[k].add(value)
@@ -447,10 +450,10 @@ def sections(db, car_wmi_years, rpo_table, report):
         entries = sorted(grouped[(base, ws, ys, cond)],
                          key=lambda e: [vin.VIN_CHARACTERS.index(c) for c in e[0]])
         (year_cond,) = vin.year_conditions(ys)
-        notes = ['; %s: %s (B1).' % (vin.span_text(ys), NOTES[base])]
+        notes = ['; %s: %s (B1).' % (vin.span_text(ys), NOTES[base])] + lf.latest_filing_note(ys)
         if base == '45' and any(v.endswith(tuple('%s)' % d for d in (FWD, RWD, AWD))) for k, v in entries):
             notes += ["; The drive of a model built with one drive, or of an engine built with front",
-                      "; drive only: GM's line-ups (cars_2010 ONE_DRIVE, FRONT_DRIVE_ENGINES)."]
+                      "; drive only: GM's line-ups (ONE_DRIVE, FRONT_DRIVE_ENGINES in tables/cars_2010.py)."]
         for product in lf.wmi_conditions(sorted(ws)):
             conditions = list(product) + list(cond) + list(year_cond)
             # Another WMI set may give the same WMIs here: its keys differ, and the

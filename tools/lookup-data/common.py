@@ -207,7 +207,7 @@ def gm_layout_lines(db, base, key_of, text_of):
         out.append(lf.Section(header, [
             f"{wmi} with characters 4-5 {fours}{fives if len(fives) == 1 else '[' + fives + ']'}, model years "
             f"{year_note(ys)}: {model} (vPIC's Model patterns and makes, B1), to GM's car layout",
-            "(GM_LAYOUT_MODELS in common_makers.py)."], [(key_of(wmi), text_of(wmi, model))]))
+            "(GM_LAYOUT_MODELS in tables/makers.py)."], [(key_of(wmi), text_of(wmi, model))]))
     return out
 
 
@@ -226,7 +226,7 @@ def vin_system_sections(db):
             f"{' '.join(wmis)}, model years {year_note(ys)}: {LAYOUT_SOURCE[text]}"], lambda product, k=key: [k])
     for product in lf.other_wmi_conditions(cm.GM_ALL):
         out.append(lf.Section(lf.header("VIN_SYSTEM", product), [
-            "A WMI outside GM's (lookup_data.GM_WMIS): its positions 4 to 8 and 11 are its",
+            "A WMI outside GM's (GM_WMIS in tables/wmis.py): its positions 4 to 8 and 11 are its",
             "maker's own codes, which this file does not read (R1)."], [("1", T_OTHER), ("2", T_OTHER)]))
     return out
 
@@ -374,7 +374,7 @@ def old_plant_sections():
         def notes(wmis, ys, rest):
             extra = "".join(f" with character {p} one of {c}" for p, c in rest)
             return [f"GM's WMIs {' '.join(wmis)}{extra}, model years {vin.span_text(ys)}: vPIC GM plant schemas",
-                    "of those years (B1), checked against G1 and C1 (PLANTS in common.py)."]
+                    "of those years (B1), checked against G1 and C1 (PLANTS in tables/plants.py)."]
         out += plant_sections(table, rest, notes)
     return out
 
@@ -445,7 +445,8 @@ def new_plant_sections(db):
     def notes(wmis, ys, rest):
         return [f"GM's WMIs {' '.join(wmis)}, model years {vin.span_text(ys)}: vPIC GM plant schemas of those",
                 "years (B1), only plants of the WMI's country that GM ran then (CITIES in",
-                "common.py), checked against GM's plant list; OVERRIDES where GM overrules vPIC."]
+                "tables/plants.py), checked against GM's plant list; OVERRIDES where GM overrules vPIC."
+                ] + lf.latest_filing_note(ys)
     return plant_sections(new_plant_table(db), (), notes)
 
 

@@ -6,7 +6,7 @@
 - engine_first: a filing whose engine figures the engine code decides;
 - merge, sections_of_tables: the rows of each WMI and year joined where they agree, and
   made into sections with WMI and model-year conditions, the most specific first;
-- wrap, schema_note: the sections' notes.
+- schema_note: the sources a section's note names.
 
 Python 3 standard library only.
 """
@@ -36,6 +36,25 @@ RESTRAINT_ELEMENTS = ("Other Restraint System Info",)
 
 
 NOTHING = "\0"  # a combination of positions for which the filing gives no text
+ENDED = "(ended)"  # a combination of positions of a model that had ended by the year
+
+
+def table_apart(f, key, elements, text, ended, **options):
+    """f.table's rows where the combinations of positions of a model that had ended by the
+    year (ended(decoded)) give no text: they stand apart (ENDED) while the filing is worked
+    out, so that no other model's text spreads over them, and are dropped. A character of
+    the key position that the filing does not decide that way (within the positions
+    f.table tries) is answered with those combinations left open, so that the models still
+    built keep their texts."""
+    if not any(ended({"Model": value}) for keys, name, value, schema in f.patterns if name == "Model"):
+        return f.table(key, elements, text, **options)  # no model of the filing had ended
+    apart = f.table(key, elements, lambda d: ENDED if ended(d) else text(d), **options)
+    decided = {c for cond, c, value, src in apart}
+    rows = [r for r in apart if r[2] != ENDED]
+    if any(c not in decided for c in set(f.codes.get(key, ())) | set(options.get("every") or ())):
+        rows += [r for r in f.table(key, elements, lambda d: None if ended(d) else text(d), **options)
+                 if r[1] not in decided]
+    return rows
 
 
 def body_restraint_text(body, restraint):
@@ -60,22 +79,24 @@ def meet(a, b):
     return out
 
 
-def body_restraint_rows(f, body=None, every=vin.LETTERS):
+def body_restraint_rows(f, body=None, every=vin.LETTERS, ended=lambda d: False):
     """Section 7B's rows of one filing: the body (which the positions around position 7
     decide) and the restraint code (position 7, sometimes with others) worked out apart,
     then met: each row holds a combination of positions on which both are decided, for
     every letter of position 7 (the body does not depend on it). A combination on which a
     filed model gets no body or no restraint code shows the other alone (NOTHING stands
-    for the missing one); combinations of no filed model are nothing filed."""
+    for the missing one); combinations of no filed model are nothing filed, and those of a
+    model that had ended (ended(decoded)) give nothing (table_apart)."""
     def either(text):
         return lambda d: text(d) or (NOTHING if d.get("Model") else None)
     bodies = collections.defaultdict(list)
     with_cabs = vpic.Filing(f.patterns + cab_patterns(f), f.positions)
-    for cond, c, value, src in with_cabs.table(7, BODY_ELEMENTS + (vt.CAB_ELEMENT,), either(body or vt.truck_body_text),
-                                               every=every):
+    for cond, c, value, src in table_apart(with_cabs, 7, BODY_ELEMENTS + (vt.CAB_ELEMENT,),
+                                           either(body or vt.truck_body_text), ended, every=every):
         bodies[c].append((cond, value, src))
     restraints = collections.defaultdict(list)
-    for cond, c, value, src in f.table(7, RESTRAINT_ELEMENTS, either(lambda d: vt.truck_restraint_text(d, None))):
+    for cond, c, value, src in table_apart(f, 7, RESTRAINT_ELEMENTS, either(lambda d: vt.truck_restraint_text(d, None)),
+                                           ended):
         restraints[c].append((cond, value, src))
     out = []
     for c in vin.vin_order(set(bodies) | set(restraints)):
@@ -129,7 +150,8 @@ def sections_of_tables(base, tables, note_of, conditions=conditions_for):
 def join_conditions(by_cond, sources):
     """Within one table each key has conditions that exclude each other, so the order of
     its sections does not matter: sections with the same keys and values whose conditions
-    differ at one position only become one section with both positions' characters."""
+    differ at one position only become one section with both positions' characters (joined
+    with a section whose conditions are already those, which holds other keys)."""
     items = {c: dict(e) for c, e in by_cond.items()}
     src = {c: set(sources.get(c, ())) for c in items}
     changed = True
@@ -155,28 +177,14 @@ def join_conditions(by_cond, sources):
                     for c in same:
                         del items[c]
                         del src[c]
-                    items[new] = e
-                    src[new] = merged_src
+                    items[new] = {**items.get(new, {}), **e}
+                    src[new] = src.get(new, set()) | merged_src
                     changed = True
                 if changed:
                     break
             if changed:
                 break
     return collections.OrderedDict(items), src
-
-
-def wrap(text, width=74):
-    words = text.split()
-    lines, line = [], ""
-    for w in words:
-        if line and len(line) + 1 + len(w) > width:
-            lines.append(line)
-            line = w
-        else:
-            line = f"{line} {w}" if line else w
-    if line:
-        lines.append(line)
-    return ["; " + x for x in lines]
 
 
 def merge(per):

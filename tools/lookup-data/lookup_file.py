@@ -25,6 +25,7 @@ import re
 import subprocess
 import sys
 
+import vin
 import vpic
 from vin import VIN_CHARACTERS, vin_order
 
@@ -179,6 +180,30 @@ def sections_read_by(read_by):
 
 
 Section = collections.namedtuple("Section", "header notes entries")  # entries: list of (key, value)
+
+
+def wrap(text, width=74):
+    """A note's text as note lines ("; " and at most `width` characters of words)."""
+    lines, line = [], ""
+    for w in text.split():
+        if line and len(line) + 1 + len(w) > width:
+            lines.append(line)
+            line = w
+        else:
+            line = f"{line} {w}" if line else w
+    if line:
+        lines.append(line)
+    return ["; " + x for x in lines]
+
+
+def latest_filing_note(years, whose="GM's"):
+    """The note lines of a section read for the last model year the sections are made for
+    (none for other years): its meanings carry the maker's latest filing in the pinned copy."""
+    if vin.LAST_SECTION_YEAR not in set(years):
+        return []
+    return wrap(f"Model year {vin.LAST_SECTION_YEAR}: {whose} latest filing in the pinned vPIC copy (made "
+                f"{vpic.COPY_MADE}), its schemas that run on (no last year) read for that year, as vPIC "
+                "reads them; a model GM recoded for that year may read otherwise.")
 
 
 def mark(owner):

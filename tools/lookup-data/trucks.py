@@ -51,9 +51,9 @@ import vpic
 import vpic_text as vt
 from tables import trucks_1981
 from tables.trucks import (CORE, ENGINES, EV_DRIVE_MODELS, EV_NAMESAKES, FOUR_WD_MODEL_TRIMS, FOUR_WD_TRIMS,
-                           LETTER_CARS, LINE_DRIVES, MODEL_LAST, MODELS, ONE_DRIVE, SERIES_DRIVE, TRUCK_TYPES)
-from filings import (BODY_ELEMENTS, RESTRAINT_ELEMENTS, body_restraint_rows, conditions_for, engine_first,
-                     merge, schema_note, sections_of_tables, wrap)
+                           LETTER_CARS, LINE_DRIVES, MODELS, ONE_DRIVE, SERIES_DRIVE, TRUCK_TYPES)
+from filings import (BODY_ELEMENTS, ENDED, RESTRAINT_ELEMENTS, body_restraint_rows, conditions_for, engine_first,
+                     merge, schema_note, sections_of_tables, table_apart)
 from tables.wmis import GM_WMIS
 
 OWNER = "trucks.py"
@@ -120,9 +120,8 @@ def new_wmis(db):
 # Models and drives
 
 
-ENDED = "(ended)"  # model_text's answer for a model after its MODEL_LAST (derived() drops it)
 DRIVE_ELEMENT = "Drive (GM series letter)"
-DRIVE_SOURCE = "GM series letters (trucks.py SERIES_DRIVE)"
+DRIVE_SOURCE = "GM series letters (SERIES_DRIVE in tables/trucks.py)"
 
 
 def drive_patterns(year):
@@ -176,10 +175,11 @@ def drive_of(model, line, decoded):
     return LINE_DRIVE.get((model, line))
 
 
-def model_text(old_drive, year=None):
+def model_text(old_drive, year=None, wmi=None):
     def text(decoded, line):
         model = decoded.get("Model")
-        if model in MODEL_LAST and (year or 0) > MODEL_LAST[model]:
+        last = vin.model_last(wmi, model)
+        if last is not None and (year or 0) > last:
             return ENDED  # a VIN vPIC gives this model shows no model (derived() drops it)
         if not model or model not in MODELS:
             return None
@@ -331,7 +331,7 @@ def old_engine_sections(wmis):
             extra = "".join(f", {parts.get(p, 'position ' + str(p))} {chars}" for p, chars in
                             sorted(dict(conditions).items()) if p != 10)
             note = [f"; {what}, model years {vin.span_text(yrs)}{extra} (vPIC truck engine schemas of the year, "
-                    "GM tables; the engine table of trucks.py)."]
+                    "GM tables; ENGINES in tables/trucks.py)."]
             for c in conditions_for(ws, yrs, conds):
                 out[section].append(lf.Section(lf.header(section, c), note, keys))
     return out
@@ -342,13 +342,21 @@ def old_engine_sections(wmis):
 
 
 def derived(patterns, wmis, yrs, section_specs, old):
+    """{base: (merged rows, what)} of the sections of these WMIs and years. A combination of
+    positions that vPIC gives a model that had ended by the year (vin.model_last) names no
+    model: its rows of section 5 stand apart as ENDED while the filing is worked out, so that
+    no other model spreads over them, and are dropped. The other sections give such a
+    combination nothing of its own either (filings.table_apart)."""
     out = {}
     for base, key, elements, text, what in section_specs:
         per = {}
         for wmi in wmis:
             for year in yrs:
+                def ended(d, wmi=wmi, year=year):
+                    last = vin.model_last(wmi, d.get("Model"))
+                    return last is not None and year > last
                 if base == "5":
-                    t = model_text(old_drive(wmi, year) if old else None, year)
+                    t = model_text(old_drive(wmi, year) if old else None, year, wmi)
                     f = patterns.filing(wmi, year)
                     filed = {v for k, n, v, s in f.patterns if n == "Model"}
                     by_letter = [d for d in drive_patterns(year) if d[2].split("|")[0] in filed]
@@ -359,12 +367,15 @@ def derived(patterns, wmis, yrs, section_specs, old):
                     f = patterns.filing(wmi, year)
                     elems = elements
                 if base == "7B":
-                    per[(wmi, year)] = body_restraint_rows(f)
+                    per[(wmi, year)] = body_restraint_rows(f, ended=ended)
                     continue
                 if base.startswith("8B"):
                     f = engine_first(f)
-                rows = f.table(key, elems, lambda d, t=t: t(d, d.get("__line")))
-                per[(wmi, year)] = [r for r in rows if r[2] != ENDED]
+                if base == "5":
+                    rows = [r for r in f.table(key, elems, lambda d, t=t: t(d, d.get("__line"))) if r[2] != ENDED]
+                else:
+                    rows = table_apart(f, key, elems, lambda d, t=t: t(d, d.get("__line")), ended)
+                per[(wmi, year)] = rows
         out[base] = (merge(per), what)
     return out
 
@@ -440,7 +451,7 @@ def generate(text, db):
                 if base == "5":
                     line += "; drive: " + (" and ".join(drive_sources) if drive_sources else
                                            "GM's line letters, the filed series names or a one-drive model")
-                return wrap(line + ".")
+                return lf.wrap(line + ".") + lf.latest_filing_note(ys)
             generated[base].extend(sections_of_tables(base, tables, note))
 
     vpic_sections(patterns_new, vin.NEW_YEARS, old=False)
@@ -502,7 +513,7 @@ def strip(text):
     for base, conditional, lines in lf.blocks(lf.drop_unmarked(text, bases(), OWNER)):
         if base in bases():
             if not conditional:
-                lines = [lines[0]] + wrap(PLAIN_NOTES[base]) + wrap(COMMON_NOTE) + [""]
+                lines = [lines[0]] + lf.wrap(PLAIN_NOTES[base]) + lf.wrap(COMMON_NOTE) + [""]
         out.extend(lines)
     return "\n".join(out)
 

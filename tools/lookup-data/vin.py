@@ -9,10 +9,12 @@
   2010-2039; 49 CFR 565.15), with the conditions that select model years;
 - the model years the data covers: the sections of the 2010 layout are made up
   to LAST_SECTION_YEAR, and the year codes name years up to LAST_MODEL_YEAR;
+- the last model year of models whose last schema still runs on (tables/ended.py);
 - the check character of position 9.
 
 Python 3 standard library only; it reads nothing.
 """
+from tables.ended import MODEL_LAST, WMI_MODEL_LAST
 
 VIN_CHARACTERS = "ABCDEFGHJKLMNPRSTUVWXYZ0123456789"
 LETTERS = "ABCDEFGHJKLMNPRSTUVWXYZ"
@@ -25,9 +27,11 @@ CYCLE = "ABCDEFGHJKLMNPRSTVWXY123456789"
 CAR_MAKE_DIGITS = "12345678"
 
 # The last model year the sections of GM's 2010 layout (positions 4 to 8 and 11)
-# are made for, from the schemas GM filed with vPIC up to then. Raising it makes
-# every generator make the sections of the later years from the pinned copy.
-LAST_SECTION_YEAR = 2026
+# are made for, from the schemas GM filed with vPIC up to then. 2027 reads GM's
+# latest filing in the pinned copy: its schemas that run on (no last year), and the
+# few it filed for 2027 itself. Raising it makes every generator make the sections
+# of the later years from the pinned copy.
+LAST_SECTION_YEAR = 2027
 # The last model year on sale: model year 2027 vehicles are sold from 2026. The
 # codes of the later years of the 2010-2039 cycle name no vehicle yet, so they say
 # 不明 rather than a year that cannot be; raise this as years come.
@@ -35,6 +39,22 @@ LAST_MODEL_YEAR = 2027
 # The model years of the two layouts GM's VINs have had since 1981.
 OLD_YEARS = range(1981, 2010)
 NEW_YEARS = range(2010, LAST_SECTION_YEAR + 1)
+
+
+def model_last(wmi, model):
+    """The last model year GM built the model (vPIC's name) under the WMI, where its last
+    schema still runs on (tables/ended.py); None while it is built."""
+    return WMI_MODEL_LAST.get((wmi, model), MODEL_LAST.get(model))
+
+
+def ended_last(last_of_models):
+    """The last model year of a schema whose Model patterns name only ended models
+    (last_of_models: their last years, None for one still built): the latest of them;
+    None where it names a model still built, or none."""
+    lasts = list(last_of_models)
+    if not lasts or None in lasts:
+        return None
+    return max(lasts)
 
 
 def car_layout(wmi):

@@ -8,11 +8,13 @@ one VIN per pattern of the elements compared, with the pattern's characters in t
 positions 4-8 and 11 filled with the characters most of the schema's patterns name there
 (among those that still fit), position 10 the model year, the check digit computed and
 serial 100001. It decodes them with the program (build/zodavavi-decode, or
-$ZODAVAVI_DECODE, reading the file given) and compares five fields with what the pinned
+$ZODAVAVI_DECODE, reading the file given) and compares seven fields with what the pinned
 copy's patterns of that WMI and year give by vPIC's matching rules (vpic.decode:
 where Model patterns match, the schemas of those models and the schemas without a model;
 for each element the matching pattern that fixes most positions):
 
+    year       the VIN's model year                         model year (one year shown)
+    make       vPIC Make of the model (Make_Model)          make
     model      vPIC Model                                   car line (the model line)
     litres     vPIC Displacement (L), to 0.1 L              displacement
     cylinders  vPIC Engine Number of Cylinders              cylinders
@@ -20,9 +22,11 @@ for each element the matching pattern that fixes most positions):
     body       vPIC Body Class                              body (car layout) or BODY TYPE (trucks)
 
 Each difference is listed with its reason: a GM source that overrides vPIC (REASONS, with
-the source), a model that had ended (its last model year), a model that a WMI abroad never
-had to GM's layout (GM_LAYOUT_MODELS), or "unexplained". The figures
-are the share of VINs, among those vPIC gives the element for, where the file agrees.
+the source), a model that had ended (its last model year: tables/ended.py, or a schema named
+for a year), a model that a WMI abroad never had to GM's layout (GM_LAYOUT_MODELS), or
+"unexplained". The figures are the share of VINs, among those vPIC gives the element for,
+where the file agrees: for 2010 to the year before vin.LAST_SECTION_YEAR, and for that last
+year (GM's latest filing in the pinned copy) apart.
 
 remake.py runs it on the re-made text after the generators; by hand:
     python3 tools/lookup-data/vpic_check.py --db /work/vpic/vpic.lite.db [--list]
@@ -45,14 +49,17 @@ import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
-from agreement import UNKNOWN, fuel_kind, our_facts, truck_vin, vpic_facts  # noqa: E402
+from agreement import UNKNOWN, fuel_kind, our_facts, pattern_vins, truck_vin, vpic_facts  # noqa: E402
 from tables import cars_2010, trucks  # noqa: E402
+from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
 from tables.wmis import GM_WMIS  # noqa: E402
 
 YEARS = vin.NEW_YEARS
-ELEMENTS = ("model", "litres", "cylinders", "fuel", "body")
-VPIC_ELEMENT = {"model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
+ELEMENTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body")
+# The year and make vPIC gives are the VIN's own model year and the make of the model it
+# names (made_vins puts them in the answer under these names).
+VPIC_ELEMENT = {"year": "__year", "make": "__make", "model": "Model", "litres": "Displacement (L)", "cylinders": "Engine Number of Cylinders",
                 "fuel": "Fuel Type - Primary", "body": "Body Class"}
 
 # ---------------------------------------------------------------------------------------
@@ -169,36 +176,27 @@ def made_vins(db, wmis=GM_WMIS, years=YEARS):
     wanted = set(VPIC_ELEMENT.values())
     out = []
     for wmi in sorted(wmis):
+        makes = db.makes_of_models(wmi)
         for year in years:
-            links = [(s, n) for s, a, b, n in patterns.links.get(wmi, []) if vpic.filed(a, b, year)]
-            if not links:
+            if not any(vpic.filed(a, b, year) for s, a, b, n in patterns.links.get(wmi, [])):
                 continue
             filing = patterns.filing(wmi, year)
-            seen = set()
-            for schema, name in links:
-                mine = [({p: c for p, c in k.items() if p in FILL}, el, value, n)
-                        for k, el, value, n in patterns.by_schema[schema]]
-                for keys, element, value, n in mine:
-                    if element not in wanted:
-                        continue
-                    vin = make_vin(wmi, year, keys, mine, filing.patterns)
-                    if vin in seen:
-                        continue
-                    seen.add(vin)
-                    answer, _ = vpic.decode(filing.patterns, {p: vin[p - 1] for p in FILL},
-                                                   filing.model_schemas)
-                    if not answer.get("Model"):
-                        continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
-                    engine_code_figures(filing, vin, answer)
-                    mixed_engine(filing, vin, answer)
-                    ties(filing, vin, answer)
-                    model_schema = model_source(filing, vin)
-                    if model_schema and not vpic.filed(year, own[model_schema], year):
-                        goes_on = any(name == "Model" and value == answer["Model"]
-                                      and schema in own and vpic.filed(year, own[schema], year)
-                                      for keys, name, value, schema in filing.patterns)
-                        answer["__stale"] = (model_schema, own[model_schema], goes_on)
-                    out.append((vin, wmi, year, answer))
+            for vin, answer in pattern_vins(patterns, wmi, year, filing, FILL, wanted, make_vin):
+                if not answer.get("Model"):
+                    continue  # vPIC names no vehicle for it (an engine of a shared schema alone)
+                answer["__year"] = str(year)
+                if len(makes.get(answer["Model"], ())) == 1:
+                    answer["__make"] = next(iter(makes[answer["Model"]]))
+                engine_code_figures(filing, vin, answer)
+                mixed_engine(filing, vin, answer)
+                ties(filing, vin, answer)
+                model_schema = model_source(filing, vin)
+                if model_schema and not vpic.filed(year, own[model_schema], year):
+                    goes_on = any(name == "Model" and value == answer["Model"]
+                                  and schema in own and vpic.filed(year, own[schema], year)
+                                  for keys, name, value, schema in filing.patterns)
+                    answer["__stale"] = (model_schema, own[model_schema], goes_on)
+                out.append((vin, wmi, year, answer))
     return out
 
 
@@ -229,7 +227,7 @@ def decode_all(vins, lookup, decoder=None):
 # ---------------------------------------------------------------------------------------
 # Why the file differs
 
-def ended_reason(model, year, answer):
+def ended_reason(model, year, answer, wmi=None):
     """Why the file names no model (or engine) where vPIC does: the model had ended."""
     stale = answer.get("__stale")
     if stale and stale[2]:
@@ -238,9 +236,10 @@ def ended_reason(model, year, answer):
     if stale:
         return (f"model had ended: vPIC links its schema \"{stale[0]}\", GM's filing for model year "
                 f"{stale[1]}, to every later year")
-    for table in (cars_2010.MODEL_LAST, trucks.MODEL_LAST):
-        if model in table and year > table[model]:
-            return f"model had ended: GM's last {model} is model year {table[model]} (the generator's MODEL_LAST)"
+    last = vin.model_last(wmi, model)
+    if last is not None and year > last:
+        under = f" under {wmi}" if (wmi, model) in WMI_MODEL_LAST else ""
+        return f"model had ended: GM's last {model}{under} is model year {last} (tables/ended.py, with its source)"
     return None
 
 
@@ -309,8 +308,10 @@ def reason_for(element, ours, theirs, vin, year, answer):
         return "vPIC's patterns tie: two of the top rank give " + " and ".join(tied) + "; the file shows 不明" \
             if ours.get(element) in (None, set()) else "vPIC's patterns tie: " + " and ".join(tied)
     model = theirs.get("model")
-    if model and not ours.get("model"):
-        why = ended_reason(model, year, answer) or overlinked_reason(model, vin)
+    if model:
+        # A model that had ended explains every fact the file does not give as vPIC does:
+        # no model at all, or the model that the WMI's schemas still running give there.
+        why = ended_reason(model, year, answer, vin[:3]) or overlinked_reason(model, vin)
         if why:
             return why
     if element in ("cylinders", "fuel") and not answer.get("Displacement (L)") and not ours.get(element):
@@ -329,38 +330,53 @@ def reason_for(element, ours, theirs, vin, year, answer):
 # ---------------------------------------------------------------------------------------
 
 
+def period_of(year):
+    """The figures' model years: those of GM's own filings for the year, and the last
+    year, whose sections carry GM's latest filing in the pinned copy."""
+    return str(year) if year == vin.LAST_SECTION_YEAR else f"2010-{vin.LAST_SECTION_YEAR - 1}"
+
+
 def compare(made, decoded, names):
-    counts = {e: [0, 0] for e in ELEMENTS}
-    live = {e: [0, 0] for e in ELEMENTS}  # the VINs of models that had not ended
+    """({period: {element: [agree, total]}} over all VINs, the same over the VINs of models
+    that had not ended (and were built under their WMI), [differences])."""
+    counts = collections.defaultdict(lambda: {e: [0, 0] for e in ELEMENTS})
+    live = collections.defaultdict(lambda: {e: [0, 0] for e in ELEMENTS})
     differences = []
-    for vin, wmi, year, answer in made:
-        row = decoded.get(vin)
+    for vin_text, wmi, year, answer in made:
+        row = decoded.get(vin_text)
         if row is None or row.get("check") != "ok":
             continue
         theirs = vpic_facts(answer, names)
         ours = our_facts(row, names)
+        period = period_of(year)
+        ended = (ended_reason(theirs["model"], year, answer, wmi)
+                 or overlinked_reason(theirs["model"], vin_text)) is not None
         for element in ELEMENTS:
             if element not in theirs:
                 continue
             want = theirs[element]
             got = ours.get(element)
-            ended = (ended_reason(theirs["model"], year, answer) or overlinked_reason(theirs["model"], vin)) is not None
-            counts[element][1] += 1
-            live[element][1] += not ended
+            counts[period][element][1] += 1
+            live[period][element][1] += not ended
             if got == want or (element == "model" and want in got) \
                     or (element == "fuel" and got == "CNG bi-fuel" and want == "natural gas") \
                     or (element == "fuel" and got == "CNG or LPG ready" and want in ("natural gas", "LPG")):
-                counts[element][0] += 1
-                live[element][0] += not ended
+                counts[period][element][0] += 1
+                live[period][element][0] += not ended
                 continue
             shown = {"model": ours["model_text"], "fuel": ours["fuel_text"], "body": ours["body_text"],
-                     "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"]}[element]
-            differences.append((element, reason_for(element, ours, theirs, vin, year, answer), vin, year,
+                     "litres": ours["displacement_text"], "cylinders": ours["cylinders_text"],
+                     "make": ours["make_text"], "year": ours["year_text"]}[element]
+            differences.append((element, reason_for(element, ours, theirs, vin_text, year, answer), vin_text, year,
                                 answer.get(VPIC_ELEMENT[element], "") if element != "fuel" else
                                 "/".join(x for x in (answer.get("Fuel Type - Primary"),
                                                      answer.get("Fuel Type - Secondary")) if x),
                                 shown or UNKNOWN, answer.get("Model", "")))
     return counts, live, differences
+
+
+def figure(agree, total):
+    return f"{100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
 
 
 def check(text, db, decoder=None):
@@ -375,17 +391,16 @@ def check(text, db, decoder=None):
     counts, live, differences = compare(made, decoded, names)
     figures = [f"vpic_check: {len(made)} VINs made from vPIC's GM patterns of 2010-{YEARS[-1]}; "
                "agreement on all of them, and on those of models that had not ended (and were built under their WMI)"]
-    for e in ELEMENTS:
-        agree, total = counts[e]
-        a2, t2 = live[e]
-        figures.append(f"  {e:<10} {100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
-                       f"   {100.0 * a2 / max(t2, 1):5.1f}% ({a2} of {t2})")
+    for period in sorted(counts):
+        figures.append(f"  model years {period}:")
+        for e in ELEMENTS:
+            figures.append(f"    {e:<10} {figure(*counts[period][e])}   {figure(*live[period][e])}")
     by_reason = collections.Counter((d[0], d[1]) for d in differences)
     figures.append(f"  differences: {len(differences)}")
     for (element, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
         figures.append(f"    {element:<10} {n:5d}  {why}")
-    lines = [f"{e}\t{vin}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
-             for e, why, vin, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
+    lines = [f"{e}\t{v}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
+             for e, why, v, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
     return figures + other_figures, lines + other_lines
 
 

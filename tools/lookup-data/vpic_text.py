@@ -43,9 +43,17 @@ def width(text):
     return sum(12 if ord(c) > 0x2000 else 7 for c in text)
 
 
+# A code of vPIC's trim texts that is no GM trim name: GM's trim packages are a digit 1 to 9
+# and two letters (1LT, 2SS, 3LZ), while the 2024 Equinox EV's filing carries "RS 0RP" and
+# "RS 0RS" for its RS, a filing code of the zero-led kind.
+FILING_CODE = re.compile(r"\b0[A-Z]{2}\b")
+
+
 def words(text):
     """A vPIC series or trim name with its words in Japanese (tables/words.py): each
-    entry in turn, the text an entry marked KEEP matches shielded from the later ones."""
+    entry in turn, the text an entry marked KEEP matches shielded from the later ones;
+    vPIC's filing codes (FILING_CODE) dropped."""
+    text = FILING_CODE.sub("", text)
     kept = []
 
     def hold(match):

@@ -23,7 +23,7 @@ their own WMIs (written by hand from the sources each comment names)."""
 #   3500HG-5500XG from model year 2027 (vPIC's schema "(MY2027-"; Make_Model:
 #   Chevrolet).
 WMIS = ("1HA", "7GZ", "1HT", "1HV", "3N6", "JN6", "JAL", "54D", "722")
-FIRST, LAST = 2010, 2027
+FIRST = 2010  # the first model year read; the last is vin.LAST_SECTION_YEAR
 
 # vPIC's makes of these models (Make_Model) and the make's text. vPIC files the
 # Silverado Medium Duty as make "GM"; its series name is "GM - Chevrolet Silverado

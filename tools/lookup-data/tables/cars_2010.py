@@ -1,10 +1,10 @@
 # SPDX-License-Identifier: MIT
 """The car layout's curated tables of model years 2010 on (cars_2010.py): model names, the
-drives of models built with one drive, and the last model years of ended models."""
+drives of models built with one drive (the last model years of ended models: ended.py)."""
 
 # Model names as the file writes them (the spellings of the older years kept).
 MODEL_JA = {
-    'Aveo': 'アベオ', 'Bolt EUV': 'ボルト EUV', 'Bolt EV': 'ボルト EV', 'Camaro': 'カマロ',
+    'Aveo': 'アベオ', 'Bolt': 'ボルト', 'Bolt EUV': 'ボルト EUV', 'Bolt EV': 'ボルト EV', 'Camaro': 'カマロ',
     'Caprice Police Vehicle': 'カプリス PPV (警察車両)', 'Cobalt': 'コバルト', 'Corvette': 'コルベット',
     'Cruze': 'クルーズ', 'Cruze Limited': 'クルーズ リミテッド', 'Impala': 'インパラ',
     'Impala Limited': 'インパラ リミテッド', 'Malibu': 'マリブ', 'Malibu Limited': 'マリブ リミテッド',
@@ -27,7 +27,7 @@ MODEL_JA = {
 # engines of FRONT_DRIVE_ENGINES. (drive, first and last model year; no last: to this day.)
 FWD, RWD, AWD = '前輪駆動', '後輪駆動', 'AWD'
 ONE_DRIVE = {
-    'Aveo': (FWD,), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
+    'Aveo': (FWD,), 'Bolt': (FWD, 2027, None), 'Bolt EUV': (FWD,), 'Bolt EV': (FWD,), 'Cobalt': (FWD,), 'Cruze': (FWD,),
     'Cruze Limited': (FWD,), 'Impala': (FWD,), 'Impala Limited': (FWD,), 'Malibu': (FWD,),
     'Malibu Limited': (FWD,), 'Sonic': (FWD,), 'Spark': (FWD,), 'Volt': (FWD,), 'G3': (FWD,), 'G5': (FWD,),
     'G6': (FWD,), 'Verano': (FWD,), 'Cascada': (FWD,), 'Lucerne': (FWD,), 'DTS': (FWD,), 'ELR': (FWD,),
@@ -41,5 +41,3 @@ ONE_DRIVE = {
 # and front drive; AWD only with the 1.3 L and the nine-speed automatic). The car line of
 # a VIN with such an engine code names the drive.
 FRONT_DRIVE_ENGINES = {'Trailblazer': ('LIH', 'LBP'), 'Encore GX': ('LIH', 'LBP')}
-# Last model year of names whose last vPIC schema has no end (GM's model years).
-MODEL_LAST = {'Camaro': 2024, 'Malibu': 2025, 'Geo Prizm': 2002}

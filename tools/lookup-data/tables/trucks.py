@@ -217,10 +217,6 @@ MODELS.update({"Hearse": "霊柩車 (ハース)", "Limousine": "リムジン", "
                "Ampera": "アンペラ", "Ampera-e": "アンペラ-e", "Aura": "オーラ", "Sky": "スカイ", "CT6": "CT6",
                # vPIC's "Opel" on MG of the 2010 Saturn schema for 1G8, W08 and 1G0: the Opel GT
                "Opel": "オペル GT"})
-# Last model years of models whose last schema vPIC names as running on ("(MY2022-"): the
-# 2022 Silverado 1500 LTD and Sierra 1500 Limited carried the previous pickup on for model
-# year 2022 alone (GM's 2023 line-up has neither).
-MODEL_LAST = {"Silverado LTD": 2022, "Sierra Limited": 2022}
 # Models whose every VIN has one drive (GM's line-ups): the Escalade IQ and Vistiq
 # have a motor on each axle (AWD), the Hummer EV two or three (e4WD); the H2 and H3 are
 # 4x4 only; the El Camino, Caballero and SSR rear-driven, the HHR front-driven.
@@ -272,20 +268,26 @@ FOUR_WD_MODEL_TRIMS = {"Tahoe": ("Z71",), "Suburban": ("Z71",), "Escalade": ("V-
 # second; used-vehicle records that state the drive agree for each run (badvin.com: 2021
 # Terrain 3GKALM... FWD, 2021 Equinox 3GNAXU... AWD, 2019 Terrain 3GKALS... FWD and
 # 3GKALV... AWD, 2024 Acadia Denali 1GKENL... FWD). The 2026 Acadia's Denali Ultimate
-# (S, T) stands outside the runs, so it is left without a drive. Not
-# here: the SRX of 2010-2013 and the Trax, Encore GX, XT4 to XT6 (their filings
-# pair the trims in ways that do not show which letter is which drive).
+# (S, T) stands outside the runs, so it is left without a drive. GM's 2012 Terrain
+# filing names the drive of its letters itself (SLE 1 ... Denali FWD under M R S T U,
+# SLE 1 ... Denali AWD under V W X Y Z), and the 2013 to 2015 filings keep the same trims
+# under the same letters (the 2015 SL under L and second SLE 2 under N stand outside the
+# runs). Not here: the SRX of 2010-2013, the Equinox and Terrain of 2010-2011 and
+# 2016-2017, the Equinox of 2011-2015, and the Trax, Encore GX, XT4 to XT6 (their filings
+# pair the trims in ways that do not show which letter is which drive, and no GM source
+# we have names it).
 # (model, model years, line letters, FWD letters, AWD letters, pairs checked)
 SERIES_DRIVE = [
     ("Acadia", range(2017, 2020), "N", "JKLMNP", "RSTUVWX", ["KR", "LS", "MU", "NW", "PX"]),
     ("Acadia", range(2020, 2024), "N", "JKMP", "RUX", ["KR", "MU", "PX"]),
     ("Acadia", range(2024, 2025), "N", "JKL", "MNPR", ["JM", "KN", "LR"]),
-    ("Acadia", range(2025, 2027), "N", "KL", "NPR", ["KN", "LR"]),
+    ("Acadia", range(2025, 2028), "N", "KL", "NPR", ["KN", "LR"]),
     ("Equinox", range(2018, 2019), "X", "GHJKLMNP", "RSTUVWX", ["HR", "JS", "KT", "LU", "MV", "NW", "PX"]),
     ("Equinox", range(2019, 2022), "X", "GHJKLMNPR", "STUVWXYZ",
      ["HS", "JT", "KU", "LV", "MW", "NX", "PY", "RZ"]),
     ("Equinox", range(2022, 2023), "X", "GHJKMNPR", "STUVXYZ", ["HS", "JT", "KU", "MV", "NX", "PY", "RZ"]),
     ("Equinox", range(2023, 2025), "X", "HJKMN", "STUWX", ["HS", "JT", "KU", "MW", "NX"]),
+    ("Terrain", range(2012, 2016), "L", "MRSTU", "VWXYZ", ["MV", "RW", "SX", "TY", "UZ"]),
     ("Terrain", range(2018, 2021), "L", "LMNPRS", "TUVWX", ["MT", "NU", "PV", "RW", "SX"]),
     ("Terrain", range(2021, 2022), "L", "LMPS", "TVX", ["MT", "PV", "SX"]),
     ("Terrain", range(2022, 2025), "L", "MPS", "TVXY", ["MT", "PV", "SX"]),
