@@ -4,12 +4,26 @@ branded_check.py: the year, make, model, litres, cylinders, fuel kind and body k
 
 Python 3 standard library only.
 """
+import collections
 import re
 
 import vin
 import vpic
 
 UNKNOWN = "不明"
+
+
+def difference_report(differences):
+    """(figure lines, list lines) of the differences [(fact, reason, VIN, year, vPIC's value,
+    the file's text, vPIC's model)]: their count and the count of each fact and reason, and
+    one tab-separated line each, by fact, reason and VIN."""
+    by_reason = collections.Counter((d[0], d[1]) for d in differences)
+    figures = [f"  differences: {len(differences)}"]
+    for (fact, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
+        figures.append(f"    {fact:<10} {n:5d}  {why}")
+    lines = [f"{fact}\t{vin_text}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
+             for fact, why, vin_text, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
+    return figures, lines
 
 
 def pattern_vins(patterns, wmi, year, filing, positions, wanted, make_vin):

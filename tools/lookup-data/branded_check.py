@@ -15,7 +15,7 @@ import collections
 
 import branded
 import vin
-from agreement import our_facts, pattern_vins, vpic_facts
+from agreement import difference_report, our_facts, pattern_vins, vpic_facts
 from tables import branded as bt
 
 FACTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body", "plant")
@@ -138,13 +138,8 @@ def check(decode, db):
         figures.append(f"  {label:<10} {100.0 * agree / max(total, 1):5.1f}% ({agree} of {total})"
                        + (apart[fact].format(uncounted[fact]) if uncounted[fact] else ""))
     figures.append(f"  the builders' own models under these WMIs: {others[1]} of {others[0]} VINs show no GM meaning")
-    by_reason = collections.Counter((d[0], d[1]) for d in differences)
-    figures.append(f"  differences: {len(differences)}")
-    for (fact, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
-        figures.append(f"    {fact:<10} {n:5d}  {why}")
-    lines = [f"{e}\t{vin}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
-             for e, why, vin, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
-    return figures, lines
+    reasons, lines = difference_report(differences)
+    return figures + reasons, lines
 
 
 def reason(fact, wmi, year, city, answer, ours):

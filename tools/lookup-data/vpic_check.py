@@ -49,7 +49,8 @@ import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
-from agreement import UNKNOWN, fuel_kind, our_facts, pattern_vins, truck_vin, vpic_facts  # noqa: E402
+from agreement import (UNKNOWN, difference_report, fuel_kind, our_facts, pattern_vins, truck_vin,  # noqa: E402
+                       vpic_facts)
 from tables import cars_2010, trucks  # noqa: E402
 from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
@@ -395,13 +396,8 @@ def check(text, db, decoder=None):
         figures.append(f"  model years {period}:")
         for e in ELEMENTS:
             figures.append(f"    {e:<10} {figure(*counts[period][e])}   {figure(*live[period][e])}")
-    by_reason = collections.Counter((d[0], d[1]) for d in differences)
-    figures.append(f"  differences: {len(differences)}")
-    for (element, why), n in sorted(by_reason.items(), key=lambda kv: (kv[0][0], -kv[1])):
-        figures.append(f"    {element:<10} {n:5d}  {why}")
-    lines = [f"{e}\t{v}\t{year}\tvPIC: {want} ({model})\tfile: {got}\t{why}"
-             for e, why, v, year, want, got, model in sorted(differences, key=lambda d: (d[0], d[1], d[2]))]
-    return figures + other_figures, lines + other_lines
+    reasons, lines = difference_report(differences)
+    return figures + reasons + other_figures, lines + other_lines
 
 
 def main():
