@@ -26,6 +26,27 @@ def difference_report(differences):
     return figures, lines
 
 
+def fill_positions(picked, positions, pools, allowed=lambda q, c: True, default=lambda q: "1"):
+    """picked ({position: character}) with each of the positions it lacks filled with the
+    character most patterns of the first pool that names one there vote for, among those
+    that still fit what is picked (allowed(q, c) limits the characters; a tie goes to the
+    earlier character), else default(q)."""
+    for q in positions:
+        if q in picked:
+            continue
+        for pool in pools:
+            votes = collections.Counter()
+            for pkeys, *_ in pool:
+                if q in pkeys and all(picked.get(p) is None or picked[p] in c for p, c in pkeys.items()):
+                    votes.update(c for c in pkeys[q] if allowed(q, c))
+            if votes:
+                picked[q] = max(votes, key=lambda c: (votes[c], -vin.VIN_CHARACTERS.index(c)))
+                break
+        else:
+            picked[q] = default(q)
+    return picked
+
+
 def pattern_vins(patterns, wmi, year, filing, positions, wanted, make_vin):
     """(VIN, vPIC's answer {element: value}) for each pattern of the wanted elements of the
     WMI's schemas filed for the year, a VIN made by make_vin(wmi, year, keys, the schema's

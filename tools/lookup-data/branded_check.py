@@ -15,7 +15,7 @@ import collections
 
 import branded
 import vin
-from agreement import difference_report, our_facts, pattern_vins, vpic_facts
+from agreement import difference_report, fill_positions, our_facts, pattern_vins, vpic_facts
 from tables import branded as bt
 
 FACTS = ("year", "make", "model", "litres", "cylinders", "fuel", "body", "plant")
@@ -26,19 +26,7 @@ UNKNOWN = "不明"
 
 def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
     picked = {p: vin.vin_order(chars)[0] for p, chars in keys.items() if p in branded.POSITIONS}
-    for q in branded.POSITIONS:
-        if q in picked:
-            continue
-        for pool in (schema_patterns, filing_patterns):
-            votes = collections.Counter()
-            for pkeys, *_ in pool:
-                if q in pkeys and all(picked.get(p) is None or picked[p] in c for p, c in pkeys.items()):
-                    votes.update(pkeys[q])
-            if votes:
-                picked[q] = max(votes, key=lambda c: (votes[c], -vin.VIN_CHARACTERS.index(c)))
-                break
-        else:
-            picked[q] = "1"
+    fill_positions(picked, branded.POSITIONS, (schema_patterns, filing_patterns))
     text = wmi + "".join(picked[p] for p in (4, 5, 6, 7, 8)) + "0" + vin.year_code(year) + picked[11] + picked[12] + "00001"
     return vin.with_check_character(text)
 

@@ -49,8 +49,8 @@ import lookup_file as lf  # noqa: E402
 import vin  # noqa: E402
 import vpic  # noqa: E402
 import vpic_text as vt  # noqa: E402
-from agreement import (UNKNOWN, difference_report, fuel_kind, our_facts, pattern_vins, truck_vin,  # noqa: E402
-                       vpic_facts)
+from agreement import (UNKNOWN, difference_report, fill_positions, fuel_kind, our_facts,  # noqa: E402
+                       pattern_vins, truck_vin, vpic_facts)
 from tables import cars_2010, trucks  # noqa: E402
 from tables.ended import WMI_MODEL_LAST  # noqa: E402
 from tables.makers import GM_LAYOUT_MODELS  # noqa: E402
@@ -77,19 +77,8 @@ def make_vin(wmi, year, keys, schema_patterns, filing_patterns):
     it (position 7's rule of the model-year cycle)."""
     picked = {p: vin.vin_order(c for c in chars if p != 7 or c in vin.LETTERS)[:1] or vin.vin_order(chars)[0]
            for p, chars in keys.items() if p in FILL}
-    for q in FILL:
-        if q in picked:
-            continue
-        for pool in (schema_patterns, filing_patterns):
-            votes = collections.Counter()
-            for pkeys, *_ in pool:
-                if q in pkeys and all(picked.get(p) is None or picked[p] in c for p, c in pkeys.items()):
-                    votes.update(c for c in pkeys[q] if q != 7 or c in vin.LETTERS)
-            if votes:
-                picked[q] = max(votes, key=lambda c: (votes[c], -vin.VIN_CHARACTERS.index(c)))
-                break
-        else:
-            picked[q] = "A" if q == 7 else "1"
+    fill_positions(picked, FILL, (schema_patterns, filing_patterns),
+                   allowed=lambda q, c: q != 7 or c in vin.LETTERS, default=lambda q: "A" if q == 7 else "1")
     text = wmi + "".join(picked[p] for p in (4, 5, 6, 7, 8)) + "0" + vin.year_code(year) + picked[11] + "100001"
     return vin.with_check_character(text)
 
